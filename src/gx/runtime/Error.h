@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace gx {
+
+// The engine's thrown error: a message, as the specification's "throws an
+// error" means. Callers that catch it log or show the text.
+class Error : public std::runtime_error {
+ public:
+  explicit Error(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A call with the wrong number of arguments; carries the expected count so
+// that callers such as the console can retry with fewer.
+class ArgumentCountError : public Error {
+ public:
+  ArgumentCountError(int expected, int passed);
+  int expected;
+  int passed;
+};
+
+}  // namespace gx

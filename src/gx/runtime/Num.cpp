@@ -1,0 +1,47 @@
+#include "gx/runtime/Num.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace gx {
+
+std::string formatFloat(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+std::string formatInt(std::int32_t v) {
+  return std::to_string(v);
+}
+
+std::int32_t parseInt(std::string_view text) {
+  std::string s(text);  // strtol needs a terminated string
+  if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    unsigned long v = std::strtoul(s.c_str() + 2, nullptr, 16);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+  }
+  long v = std::strtol(s.c_str(), nullptr, 10);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long>(v)));
+}
+
+double parseFloat(std::string_view text) {
+  std::string s(text);
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  return end == s.c_str() ? 0.0 : v;
+}
+
+std::int32_t toInt(double v) noexcept {
+  if (!std::isfinite(v)) return 0;
+  double t = std::trunc(v);
+  if (t >= -2147483648.0 && t <= 2147483647.0) return static_cast<std::int32_t>(t);
+  double m = std::fmod(t, 4294967296.0);  // exact for doubles
+  if (m < 0) m += 4294967296.0;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(m));
+}
+
+}  // namespace gx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gx {
+
+// The one place where numbers become text and text becomes numbers.
+
+// Float to text as the C format "%.15g": whole numbers without a point
+// (1 -> "1"), 0.1 + 0.2 -> "0.3", 1e21 -> "1e+21". Negative zero keeps its
+// sign ("-0", so that it reads back as it was). NaN is "NaN" and the
+// infinities "Infinity" / "-Infinity" on every platform.
+std::string formatFloat(double v);
+std::string formatInt(std::int32_t v);
+
+// Text to Int as strtol reads it in base 10 (leading blanks and a sign allowed,
+// stopping at the first character that does not fit); text that begins "0x" or
+// "0X" is read as strtoul reads the rest in base 16. Nothing read gives 0.
+// Values beyond 32 bits wrap to 32 bits.
+std::int32_t parseInt(std::string_view text);
+
+// Text to Float as strtod reads it; nothing read gives 0.
+double parseFloat(std::string_view text);
+
+// Real to Int, truncating toward zero. NaN and the infinities give 0; finite
+// values outside the 32-bit range wrap modulo 2^32, so no input is undefined.
+std::int32_t toInt(double v) noexcept;
+
+}  // namespace gx

@@ -1,0 +1,3 @@
+#include "gx/EngineRegistration.h"
+
+void kestraneTestSetup() { gx::registerEngineClasses(); }
