@@ -1,3 +1,5 @@
 #include "gx/EngineRegistration.h"
 
-void kestraneTestSetup() { gx::registerEngineClasses(); }
+void kestraneTestSetup() {
+  gx::registerEngineClasses();
+}

@@ -12,6 +12,9 @@
 namespace gx {
 
 class Function;
+class Class;
+template <class I>
+const Class* registerInterface(const std::string& name);
 
 // One member reachable by name. A field has a direct read and write; a
 // property adds a getter and/or setter that the property form goes through;
@@ -81,6 +84,8 @@ class Class {
  private:
   template <class T>
   friend class ClassBuilder;
+  template <class I>
+  friend const Class* registerInterface(const std::string& name);
   friend class Registry;
 
   const Member& member(std::string_view name, bool method) const;

@@ -231,6 +231,17 @@ class ClassBuilder {
   Class* cls_;
 };
 
+// Registers an interface: a class value that implementing classes name with
+// implements<I>() so that instance-of tests against it work. Its members are
+// reached through the implementing classes.
+template <class I>
+const Class* registerInterface(const std::string& name) {
+  Class* c = Registry::instance().declareClass(name);
+  c->interface_ = true;
+  ClassSlot<I>::cls = c;
+  return c;
+}
+
 // Registers an enum type with its constructors in order.
 inline const EnumType* registerEnum(const std::string& name, std::vector<std::string> ctors) {
   return Registry::instance().registerEnum(name, std::move(ctors));
