@@ -1,5 +1,8 @@
 #include "gx/GxBasic.h"
 
+#include "gx/util/GxStringUtil.h"
+#include "gx/util/LabelValuePair.h"
+
 namespace gx {
 
 void GxBasic::destroy() {
@@ -30,8 +33,9 @@ bool GxBasic::set_alive(bool value) {
 }
 
 std::string GxBasic::toString() const {
-  // Replaced by the debug-string form once the string helpers exist.
-  return Object::toString();
+  return util::GxStringUtil::getDebugString(
+      {util::LabelValuePair::weak("active", active), util::LabelValuePair::weak("visible", visible),
+       util::LabelValuePair::weak("alive", alive), util::LabelValuePair::weak("exists", exists)});
 }
 
 void GxBasic::registerClass() {

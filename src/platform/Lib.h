@@ -1,14 +1,68 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace platform {
 
-// Process-wide services of the display platform.
+class Sprite;
+class Stage;
+
+struct WindowOptions {
+  std::string title = "Kestrane";
+  int width = 640;
+  int height = 360;
+  bool resizable = true;
+  bool fullscreen = false;
+};
+
+// Process-wide services of the display platform: the window and its frame
+// loop, the clock, text output, web links and the fatal-error message.
 class Lib {
  public:
-  // Milliseconds since the program started, as an integer.
+  // Milliseconds since the program started, as an integer; the scripted
+  // time instead while a manual clock is in use.
   static std::int32_t getTimer();
+  // Headless runs step time by hand: getTimer() returns start, then moves
+  // only with advanceClock.
+  static void useManualClock(std::int32_t start = 0);
+  static void advanceClock(std::int32_t milliseconds);
+  static void useRealClock();
+
+  // Opens the window with its stage and the root sprite `current` on it.
+  // Under SDL's dummy video driver the window is headless and drawn by the
+  // software renderer, so capture() reads what was drawn. Throws gx::Error
+  // when a window is open already or SDL cannot make one.
+  static Stage* init(const WindowOptions& options = {});
+  // Closes the window; display objects still held stay valid but are off
+  // the stage.
+  static void shutdown();
+  static Stage* stage();
+  static Sprite* current();
+
+  // Runs frames at the stage's frameRate until the window is closed or
+  // exit() is called.
+  static void run();
+  // One frame without pacing (headless runs and tests).
+  static void step();
+  static void exit();
+
+  // Opens an http or https address in the browser; anything else is refused
+  // (false), so data never chooses what program runs. The target window name
+  // is accepted for callers' sake and not used.
+  static bool getURL(const std::string& url, const std::string& target = "");
+  // Replaces how addresses are opened (tests); an empty function restores SDL's.
+  static void setUrlOpener(std::function<bool(const std::string&)> opener);
+
+  // A line on standard output.
+  static void trace(const std::string& text);
+  // Shows a fatal error: always on standard error, and in a message box when
+  // there is a display to show it on.
+  static void showFatalError(const std::string& title, const std::string& message);
+
+  // Registers the display classes by name, so engine classes can extend them.
+  static void registerClasses();
 };
 
 }  // namespace platform

@@ -62,3 +62,14 @@ TEST(GxBasicTest, AccessByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GxBasicTest, DebugText) {
+  auto b = gx::make<gx::GxBasic>();
+  b->kill();
+  b->set_visible(false);
+  EXPECT_EQ(b->toString(), "(active: true | visible: false | alive: false | exists: false)");
+}
+
+}  // namespace

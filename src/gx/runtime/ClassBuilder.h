@@ -77,6 +77,7 @@ class ClassBuilder {
   template <class B>
   ClassBuilder& extends() {
     static_assert(std::is_base_of_v<B, T>);
+    if constexpr (std::is_same_v<B, Object>) return *this;  // the implicit root
     const Class* b = ClassSlot<B>::cls;
     if (!b) throw Error("Base of " + cls_->name() + " is not registered yet");
     cls_->base_ = b;

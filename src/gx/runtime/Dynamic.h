@@ -59,8 +59,13 @@ class Dynamic {
   Dynamic(Ref<Object> o);
   template <class T>
   requires std::is_base_of_v<Object, T> Dynamic(const Ref<T>& o) : Dynamic(Ref<Object>(o)) {}
+  // Class and EnumType are excluded first: they are incomplete here, and clang
+  // rejects is_base_of on an incomplete type while it weighs this overload.
   template <class T>
-  requires std::is_base_of_v<Object, T> Dynamic(T* o) : Dynamic(Ref<Object>(o)) {}
+  requires(!std::is_same_v<std::remove_cv_t<T>, Class> &&
+           !std::is_same_v<std::remove_cv_t<T>, EnumType> && std::is_base_of_v<Object, T>)
+      Dynamic(T* o)
+      : Dynamic(Ref<Object>(o)) {}
 
   Kind kind() const noexcept { return kind_; }
   bool isNull() const noexcept { return kind_ == Kind::Null; }

@@ -1,0 +1,193 @@
+#include "gx/GxG.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "gx/GxGame.h"
+#include "gx/GxObject.h"
+#include "gx/GxState.h"
+#include "gx/system/scaleModes/RatioScaleMode.h"
+#include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/util/GxRandom.h"
+#include "platform/Lib.h"
+#include "platform/Stage.h"
+
+namespace gx {
+
+void GxG::initStatics() {
+  autoPause = true;
+  fixedTimestep = true;
+  timeScale = 1.0;
+  worldDivisions = 6;
+  camera = nullptr;
+  VERSION = make<system::GxVersion>(3, 3, 11);
+  game = nullptr;
+  drawFramerate = 0;
+  elapsed = 0;
+  maxElapsed = 0.1;
+  width = 0;
+  height = 0;
+  fullscreen = false;
+  if (worldBounds)
+    worldBounds->set(0, 0, 0, 0);
+  else
+    worldBounds = util::GxRect::get(0, 0, 0, 0);
+  save = make<util::GxSave>();
+  mouse = nullptr;
+  keys = nullptr;
+  gamepads = nullptr;
+  swipes.clear();
+  inputs = make<system::frontEnds::InputFrontEnd>();
+  debugger = make<system::frontEnds::DebuggerFrontEnd>();
+  vcr = make<system::frontEnds::VCRFrontEnd>();
+  bitmap = make<system::frontEnds::BitmapFrontEnd>();
+  cameras = make<system::frontEnds::CameraFrontEnd>();
+  plugins = make<system::frontEnds::PluginFrontEnd>();
+  sound = make<system::frontEnds::SoundFrontEnd>();
+  signals = make<system::frontEnds::SignalFrontEnd>();
+  _scaleMode = make<system::scaleModes::RatioScaleMode>();
+}
+
+void GxG::init(GxGame* g, std::int32_t w, std::int32_t h, double zoom) {
+  game = g;
+  width = std::abs(w);
+  height = std::abs(h);
+  GxCamera::defaultZoom = zoom;
+  if (platform::Stage* s = get_stage()) _scaleMode->onMeasure(s->stageWidth(), s->stageHeight());
+  keys = inputs->add(make<input::keyboard::GxKeyboard>());
+  set_mouse(inputs->add(make<input::mouse::GxMouse>(g->_inputContainer.get())));
+  gamepads = inputs->add(make<input::gamepad::GxGamepadManager>());
+  save->bind("gx");
+  sound->loadSavedPrefs();
+}
+
+void GxG::reset() {
+  text::pxText::PxBitmapFont::clearStorage();
+  util::GxRandom::resetGlobalSeed();
+  bitmap->clearCache();
+  inputs->reset();
+  sound->destroy(true);
+  timeScale = 1.0;
+  elapsed = 0;
+  maxElapsed = 0.1;
+  autoPause = true;
+  fixedTimestep = true;
+  worldBounds->set(-10, -10, width + 20, height + 20);
+  worldDivisions = 6;
+}
+
+void GxG::switchState(const Ref<GxState>& state) {
+  game->_requestedState = state;
+}
+
+void GxG::resetState() {
+  const Class* cls = game->_state ? game->_state->getClass() : nullptr;
+  Ref<GxState> fresh = cls ? cast<GxState>(cls->create({})) : Ref<GxState>();
+  if (!fresh) throw Error("The current state's class cannot be created by name");
+  game->_requestedState = fresh;
+}
+
+void GxG::resetGame() {
+  game->_resetGame = true;
+}
+
+void GxG::resizeGame(std::int32_t w, std::int32_t h) {
+  _scaleMode->onMeasure(w, h);
+}
+
+bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
+                  const system::GxQuadTree::NotifyCallback& notifyCallback,
+                  const system::GxQuadTree::ProcessCallback& processCallback) {
+  if (!objectOrGroup1) objectOrGroup1 = get_state();
+  if (!objectOrGroup1) return false;
+  if (objectOrGroup2 == objectOrGroup1) objectOrGroup2 = nullptr;
+  system::GxQuadTree::divisions = worldDivisions;
+  Ref<system::GxQuadTree> root = system::GxQuadTree::recycle(
+      worldBounds->x, worldBounds->y, worldBounds->width, worldBounds->height);
+  // The tree goes back to its free list even when a callback throws.
+  struct Release {
+    system::GxQuadTree* tree;
+    ~Release() { tree->destroy(); }
+  } release{root.get()};
+  root->load(objectOrGroup1, objectOrGroup2, notifyCallback, processCallback);
+  return root->execute();
+}
+
+bool GxG::collide(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
+                  const system::GxQuadTree::NotifyCallback& notifyCallback) {
+  return overlap(objectOrGroup1, objectOrGroup2, notifyCallback, &GxObject::separate);
+}
+
+void GxG::openURL(const std::string& url, const std::string& target) {
+  // The scheme is matched without regard to case: "HTTPS://x" is already a
+  // web address and must not become "http://HTTPS://x".
+  std::string head = url.substr(0, 8);
+  for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool hasScheme = head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
+  platform::Lib::getURL(hasScheme ? url : "http://" + url, target);
+}
+
+std::int32_t GxG::get_updateFramerate() {
+  return game && game->_stepMS > 0 ? 1000 / game->_stepMS : 0;
+}
+
+namespace {
+std::int32_t usableRate(std::int32_t rate) {
+  const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(rate));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(magnitude, 1, 1000));
+}
+}  // namespace
+
+std::int32_t GxG::set_updateFramerate(std::int32_t rate) {
+  if (!game) return rate;
+  game->_stepMS = 1000 / usableRate(rate);
+  game->_stepSeconds = game->_stepMS / 1000.0;
+  if (game->_maxAccumulation < game->_stepMS) game->_maxAccumulation = game->_stepMS;
+  return rate;
+}
+
+std::int32_t GxG::set_drawFramerate(std::int32_t rate) {
+  drawFramerate = usableRate(rate);
+  if (!game) return rate;
+  if (platform::Stage* s = game->stage()) s->frameRate = drawFramerate;
+  game->_maxAccumulation = 2000 / drawFramerate - 1;
+  if (game->_maxAccumulation < game->_stepMS) game->_maxAccumulation = game->_stepMS;
+  return rate;
+}
+
+bool GxG::set_fullscreen(bool value) {
+  if (platform::Stage* s = get_stage())
+    s->set_displayState(value ? platform::StageDisplayState::FULL_SCREEN
+                              : platform::StageDisplayState::NORMAL);
+  return fullscreen = value;
+}
+
+Ref<input::mouse::GxMouse> GxG::set_mouse(const Ref<input::mouse::GxMouse>& newMouse) {
+  if (!mouse) return mouse = inputs->add(newMouse);
+  if (Ref<input::mouse::GxMouse> replaced = inputs->replace(mouse, newMouse)) {
+    Ref<input::mouse::GxMouse> old = std::move(mouse);
+    mouse = replaced;
+    old->destroy();
+    return newMouse;
+  }
+  return mouse;
+}
+
+Ref<system::scaleModes::BaseScaleMode> GxG::set_scaleMode(
+    const Ref<system::scaleModes::BaseScaleMode>& mode) {
+  _scaleMode = mode;
+  if (game) game->onResize(nullptr);
+  return mode;
+}
+
+platform::Stage* GxG::get_stage() {
+  return platform::Stage::current();
+}
+
+GxState* GxG::get_state() {
+  return game ? game->_state.get() : nullptr;
+}
+
+}  // namespace gx

@@ -1,0 +1,549 @@
+#include "gx/GxSprite.h"
+
+#include <cmath>
+
+#include "gx/GxG.h"
+#include "gx/system/GraphicDefault.h"
+#include "gx/util/GxDestroyUtil.h"
+#include "gx/util/loaders/TextureRegion.h"
+
+namespace gx {
+
+using system::layer::Region;
+using system::layer::frames::FrameType;
+using system::layer::frames::GxFrame;
+using util::GxPoint;
+using util::loaders::CachedGraphics;
+
+void GxSprite::construct(double x, double y, const Dynamic& simpleGraphic) {
+  GxObject::construct(x, y, 0, 0);
+  if (!simpleGraphic.isNull()) loadGraphic(simpleGraphic);
+}
+
+void GxSprite::initVars() {
+  GxObject::initVars();
+  animation = make<animation::GxAnimationController>(this);
+  offset = GxPoint::get(0, 0);
+  origin = GxPoint::get(0, 0);
+  scale = GxPoint::get(1, 1);
+}
+
+void GxSprite::destroy() {
+  GxObject::destroy();
+  if (animation) animation->destroy();
+  animation = nullptr;
+  offset = util::GxDestroyUtil::put(offset);
+  origin = util::GxDestroyUtil::put(origin);
+  scale = util::GxDestroyUtil::put(scale);
+  if (framePixels) framePixels->dispose();
+  framePixels = nullptr;
+  colorTransform.reset();
+  set_blend("");
+  set_frame(nullptr);
+  framesData = nullptr;
+  frame = nullptr;
+  set_cachedGraphics(nullptr);
+  region = nullptr;
+}
+
+void GxSprite::update() {
+  GxObject::update();
+  if (animation) animation->update();
+}
+
+std::int32_t GxSprite::bitmapWidth() const {
+  return cachedGraphics && cachedGraphics->bitmap ? cachedGraphics->bitmap->width() : 0;
+}
+
+std::int32_t GxSprite::bitmapHeight() const {
+  return cachedGraphics && cachedGraphics->bitmap ? cachedGraphics->bitmap->height() : 0;
+}
+
+GxSprite* GxSprite::loadGraphic(const Dynamic& graphic, bool animated, std::int32_t width,
+                                std::int32_t height, bool unique, const std::string& key) {
+  Ref<CachedGraphics> entry = GxG::bitmap ? GxG::bitmap->add(graphic, unique, key) : nullptr;
+  if (!entry || !entry->bitmap) return this;
+  bakedRotationAngle = 0;
+  set_cachedGraphics(entry.get());
+  const std::int32_t bw = bitmapWidth(), bh = bitmapHeight();
+  if (width == 0) {
+    width = animated ? bh : bw;
+    if (width > bw) width = bw;
+  }
+  if (height == 0) {
+    height = animated ? width : bh;
+    if (height > bh) height = bh;
+  }
+  auto* textureRegion = graphic.isObject()
+                            ? dynamic_cast<util::loaders::TextureRegion*>(graphic.asObject())
+                            : nullptr;
+  if (textureRegion && textureRegion->region) {
+    region = textureRegion->region->clone();
+    if (region->tileWidth > 0)
+      width = region->tileWidth;
+    else
+      region->tileWidth = region->width;
+    if (region->tileHeight > 0)
+      height = region->tileHeight;
+    else
+      region->tileHeight = region->height;
+  } else {
+    region = make<Region>(0, 0, width, height);
+    region->width = bw;
+    region->height = bh;
+  }
+  frameWidth = width;
+  set_width(width);
+  frameHeight = height;
+  set_height(height);
+  animation->destroyAnimations();
+  updateFrameData();
+  resetHelpers();
+  return this;
+}
+
+GxSprite* GxSprite::makeGraphic(std::int32_t width, std::int32_t height, std::int32_t color,
+                                bool unique, const std::string& key) {
+  if (!GxG::bitmap) return this;
+  bakedRotationAngle = 0;
+  set_cachedGraphics(GxG::bitmap->create(width, height, color, unique, key).get());
+  region = make<Region>();
+  region->width = width;
+  region->height = height;
+  frameWidth = region->tileWidth = bitmapWidth();
+  set_width(frameWidth);
+  frameHeight = region->tileHeight = bitmapHeight();
+  set_height(frameHeight);
+  animation->destroyAnimations();
+  updateFrameData();
+  resetHelpers();
+  return this;
+}
+
+Ref<platform::BitmapData> GxSprite::get_pixels() const {
+  return cachedGraphics ? cachedGraphics->bitmap : nullptr;
+}
+
+Ref<platform::BitmapData> GxSprite::set_pixels(const Ref<platform::BitmapData>& pixels) {
+  if (!GxG::bitmap || !pixels) return pixels;
+  std::string key = GxG::bitmap->getCacheKeyFor(pixels.get());
+  if (key.empty()) {
+    key = GxG::bitmap->getUniqueKey();
+    set_cachedGraphics(GxG::bitmap->add(Dynamic(pixels), false, key).get());
+    if (cachedGraphics) cachedGraphics->set_destroyOnNoUse(true);
+  } else {
+    set_cachedGraphics(GxG::bitmap->get(key).get());
+  }
+  if (!region) region = make<Region>();
+  const std::int32_t bw = bitmapWidth(), bh = bitmapHeight();
+  region->startX = region->startY = 0;
+  region->width = region->tileWidth = bw;
+  region->height = region->tileHeight = bh;
+  region->spacingX = region->spacingY = 0;
+  frameWidth = bw;
+  set_width(bw);
+  frameHeight = bh;
+  set_height(bh);
+  animation->destroyAnimations();
+  updateFrameData();
+  resetHelpers();
+  resetFrameBitmapDatas();
+  return pixels;
+}
+
+GxSprite* GxSprite::loadGraphicFromSprite(GxSprite* sprite) {
+  region = sprite->region ? sprite->region->clone() : nullptr;
+  bakedRotationAngle = sprite->bakedRotationAngle;
+  set_cachedGraphics(sprite->cachedGraphics.get());
+  frameWidth = sprite->frameWidth;
+  set_width(frameWidth);
+  frameHeight = sprite->frameHeight;
+  set_height(frameHeight);
+  if (bakedRotationAngle > 0) {
+    set_width(sprite->get_width());
+    set_height(sprite->get_height());
+    centerOffsets();
+  }
+  updateFrameData();
+  resetHelpers();
+  antialiasing = sprite->antialiasing;
+  animation->copyFrom(sprite->animation.get());
+  return this;
+}
+
+Ref<GxSprite> GxSprite::clone(Ref<GxSprite> newSprite) {
+  if (!newSprite) newSprite = make<GxSprite>();
+  newSprite->loadGraphicFromSprite(this);
+  return newSprite;
+}
+
+// Keeps the old entry alive while its count drops: the drop may take it out
+// of the cache and destroy it.
+CachedGraphics* GxSprite::set_cachedGraphics(CachedGraphics* value) {
+  Ref<CachedGraphics> old = cachedGraphics;
+  if (old.get() != value && value) value->set_useCount(value->useCount + 1);
+  if (old && old.get() != value) old->set_useCount(old->useCount - 1);
+  cachedGraphics = Ref<CachedGraphics>(value);
+  return value;
+}
+
+void GxSprite::updateFrameData() {
+  if (!cachedGraphics || !region) return;
+  system::layer::TileSheetData* sheet = cachedGraphics->get_tilesheet();
+  if (!sheet) return;
+  framesData = sheet->getSpriteSheetFrames(*region);
+  frames = static_cast<std::int32_t>(framesData->frames.size());
+  animation->set_frameIndex(0);
+  set_frame(frames > 0 ? framesData->frames[0].get() : nullptr);
+  set_width(frameWidth);
+  set_height(frameHeight);
+}
+
+GxFrame* GxSprite::set_frame(GxFrame* value) {
+  frame = Ref<GxFrame>(value);
+  if (value) {
+    frameWidth = toInt(value->sourceSize->x);
+    frameHeight = toInt(value->sourceSize->y);
+    _platformRect = platform::Rectangle(0, 0, frameWidth, frameHeight);
+    dirty = true;
+  } else if (framesData && !framesData->frames.empty()) {
+    frame = framesData->frames[0];
+    dirty = true;
+  }
+  return frame.get();
+}
+
+void GxSprite::resetHelpers() {
+  _platformRect = platform::Rectangle(0, 0, frameWidth, frameHeight);
+  _platformRect2 = platform::Rectangle(0, 0, bitmapWidth(), bitmapHeight());
+  origin->set(frameWidth * 0.5, frameHeight * 0.5);
+  _halfWidth = frameWidth * 0.5;
+  _halfHeight = frameHeight * 0.5;
+}
+
+void GxSprite::calcFrame(bool) {
+  if (!cachedGraphics) loadGraphic(Dynamic(system::GraphicDefault::staticClass()));
+}
+
+void GxSprite::updateHitbox() {
+  const double w = frameWidth * scale->x, h = frameHeight * scale->y;
+  set_width(w);
+  set_height(h);
+  offset->set(-(w - frameWidth) * 0.5, -(h - frameHeight) * 0.5);
+  origin->set(frameWidth * 0.5, frameHeight * 0.5);
+}
+
+void GxSprite::centerOffsets(bool adjustPosition) {
+  offset->x = (frameWidth - get_width()) * 0.5;
+  offset->y = (frameHeight - get_height()) * 0.5;
+  if (adjustPosition) {
+    set_x(x + offset->x);
+    set_y(y + offset->y);
+  }
+}
+
+void GxSprite::centerOrigin() {
+  origin->set(frameWidth * 0.5, frameHeight * 0.5);
+}
+
+void GxSprite::setGraphicSize(std::int32_t width, std::int32_t height) {
+  if (width <= 0 && height <= 0) return;
+  const double sx = static_cast<double>(width) / frameWidth;
+  const double sy = static_cast<double>(height) / frameHeight;
+  scale->set(sx, sy);
+  if (width <= 0)
+    scale->set_x(sy);
+  else if (height <= 0)
+    scale->set_y(sx);
+}
+
+Ref<GxPoint> GxSprite::getGraphicMidpoint(Ref<GxPoint> point) {
+  if (!point) point = GxPoint::get();
+  point->set(x + frameWidth * 0.5, y + frameHeight * 0.5);
+  return point;
+}
+
+void GxSprite::resetSize() {
+  _platformRect = platform::Rectangle(0, 0, frameWidth, frameHeight);
+}
+
+void GxSprite::resetFrameSize() {
+  if (frame) {
+    frameWidth = toInt(frame->sourceSize->x);
+    frameHeight = toInt(frame->sourceSize->y);
+  }
+  resetSize();
+}
+
+void GxSprite::resetSizeFromFrame() {
+  set_width(frameWidth);
+  set_height(frameHeight);
+}
+
+void GxSprite::resetFrameBitmapDatas() {
+  if (cachedGraphics)
+    if (auto* sheet = cachedGraphics->get_tilesheet()) sheet->destroyFrameBitmapDatas();
+}
+
+void GxSprite::draw() {
+  if (alpha == 0) return;
+  if (dirty) calcFrame();
+  // A region too small for one whole frame leaves nothing to draw.
+  if (!frame || !cachedGraphics || !cachedGraphics->bitmap) return;
+  const double ox = _facingHorizontalMult != 1 ? frameWidth - origin->x : origin->x;
+  const double oy = _facingVerticalMult != 1 ? frameHeight - origin->y : origin->y;
+  const bool simple = isSimpleRender();
+  const std::shared_ptr<CameraList> cameras = get_cameras();
+  if (!cameras) return;
+  const double du = ox - frame->center->x, dv = oy - frame->center->y;
+  const double fh = _facingHorizontalMult, fv = _facingVerticalMult;
+  const double tile = frame->tileID;
+  for (std::size_t i = 0; i < cameras->size(); ++i) {
+    GxCamera* camera = (*cameras)[i].get();
+    if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;
+    system::layer::DrawStackItem* item =
+        camera->getDrawStackItem(cachedGraphics.get(), isColored, _blendInt, antialiasing);
+    double px =
+        x - camera->scroll->x * scrollFactor->x - offset->x + camera->_fxShakeOffset->x + origin->x;
+    double py =
+        y - camera->scroll->y * scrollFactor->y - offset->y + camera->_fxShakeOffset->y + origin->y;
+    double a, b, c, d;
+    if (simple) {
+      a = fh;
+      b = -0.0;
+      c = 0;
+      d = fv;
+      px -= du * fh;
+      py -= dv * fv;
+    } else {
+      if (_angleChanged && bakedRotationAngle <= 0) {
+        const double r = -angle * M_PI / 180;
+        _sinAngle = std::sin(r);
+        _cosAngle = std::cos(r);
+        _angleChanged = false;
+      }
+      const double sx = scale->x * fh, sy = scale->y * fv;
+      const double s = _sinAngle, k = _cosAngle;
+      if (frame->type == FrameType::ROTATED) {
+        a = -s * sy;
+        b = -k * sy;
+        c = k * sx;
+        d = -s * sx;
+      } else {
+        a = k * sx;
+        b = -s * sx;
+        c = s * sy;
+        d = k * sy;
+      }
+      px -= du * k * sx + dv * s * sy;
+      py -= dv * k * sy - du * s * sx;
+    }
+    if (pixelPerfectRender) {
+      px = std::floor(px);
+      py = std::floor(py);
+    }
+    item->push(px);
+    item->push(py);
+    item->push(tile);
+    item->push(a);
+    item->push(b);
+    item->push(c);
+    item->push(d);
+    if (isColored) {
+      item->push(_red);
+      item->push(_green);
+      item->push(_blue);
+    }
+    item->push(alpha * camera->alpha);
+  }
+}
+
+bool GxSprite::isSimpleRender() const {
+  const double extra = frame ? frame->additionalAngle : 0;
+  return ((angle == 0 && extra == 0) || bakedRotationAngle > 0) && scale->x == 1 && scale->y == 1;
+}
+
+bool GxSprite::isOnScreen(GxCamera* camera) {
+  if (!camera) camera = GxG::camera.get();
+  if (!camera) return false;
+  const double px = x - offset->x - scrollFactor->x * camera->scroll->x;
+  const double py = y - offset->y - scrollFactor->y * camera->scroll->y;
+  double left, top, right, bottom;
+  if ((angle == 0 || bakedRotationAngle > 0) && scale->x == 1 && scale->y == 1) {
+    left = px;
+    top = py;
+    right = px + frameWidth;
+    bottom = py + frameHeight;
+  } else {
+    const double rx = origin->x == _halfWidth
+                          ? std::abs(scale->x * _halfWidth)
+                          : std::max(std::abs(origin->x * scale->x),
+                                     std::abs(frameWidth * scale->x - origin->x * scale->x));
+    const double ry = origin->y == _halfHeight
+                          ? std::abs(scale->y * _halfHeight)
+                          : std::max(std::abs(origin->y * scale->y),
+                                     std::abs(frameHeight * scale->y - origin->y * scale->y));
+    const double r = std::max(rx, ry) * 1.41421356237;
+    left = px + origin->x - r;
+    right = px + origin->x + r;
+    top = py + origin->y - r;
+    bottom = py + origin->y + r;
+  }
+  return !(right < 0 || left > camera->width || bottom < 0 || top > camera->height);
+}
+
+double GxSprite::set_angle(double value) {
+  if (value != angle) _angleChanged = true;
+  return GxObject::set_angle(value);
+}
+
+double GxSprite::set_alpha(double value) {
+  if (value > 1) value = 1;
+  if (value < 0) value = 0;
+  if (value == alpha) return alpha;
+  alpha = value;
+  updateColorTransform();
+  return alpha;
+}
+
+std::int32_t GxSprite::set_color(std::int32_t value) {
+  value &= 0xFFFFFF;
+  if (value == color) return value;
+  color = value;
+  updateColorTransform();
+  _red = (color >> 16) / 255.0;
+  _green = ((color >> 8) & 0xFF) / 255.0;
+  _blue = (color & 0xFF) / 255.0;
+  isColored = color < 0xFFFFFF;
+  return color;
+}
+
+void GxSprite::updateColorTransform() {
+  if (alpha == 1 && color == 0xFFFFFF) {
+    if (colorTransform) {
+      colorTransform->redMultiplier = colorTransform->greenMultiplier =
+          colorTransform->blueMultiplier = colorTransform->alphaMultiplier = 1;
+    }
+    useColorTransform = false;
+  } else {
+    const double r = (color >> 16) / 255.0, g = ((color >> 8) & 0xFF) / 255.0,
+                 b = (color & 0xFF) / 255.0;
+    if (colorTransform) {
+      colorTransform->redMultiplier = r;
+      colorTransform->greenMultiplier = g;
+      colorTransform->blueMultiplier = b;
+      colorTransform->alphaMultiplier = alpha;
+    } else {
+      colorTransform = platform::ColorTransform(r, g, b, alpha);
+    }
+    useColorTransform = true;
+  }
+  dirty = true;
+}
+
+void GxSprite::setColorTransform(double redMultiplier, double greenMultiplier,
+                                 double blueMultiplier, double alphaMultiplier, double redOffset,
+                                 double greenOffset, double blueOffset, double alphaOffset) {
+  set_color((toInt(redMultiplier * 255) << 16) | (toInt(greenMultiplier * 255) << 8) |
+            toInt(blueMultiplier * 255));
+  set_alpha(alphaMultiplier);
+  colorTransform =
+      platform::ColorTransform(redMultiplier, greenMultiplier, blueMultiplier, alphaMultiplier,
+                               redOffset, greenOffset, blueOffset, alphaOffset);
+  useColorTransform = alpha != 1 || color != 0xFFFFFF || redOffset != 0 || greenOffset != 0 ||
+                      blueOffset != 0 || alphaOffset != 0;
+  dirty = true;
+}
+
+std::string GxSprite::set_blend(const std::string& value) {
+  if (value == "add")
+    _blendInt = 0x10000;
+  else if (value == "multiply")
+    _blendInt = 0x20000;
+  else if (value == "screen")
+    _blendInt = 0x40000;
+  else
+    _blendInt = 0;
+  blend = value;
+  return value;
+}
+
+std::int32_t GxSprite::set_facing(std::int32_t direction) {
+  auto found = _facingFlip.find(direction);
+  if (found != _facingFlip.end()) {
+    const auto [fx, fy] = found->second;
+    set_flipX(fx);
+    set_flipY(fy);
+  }
+  return facing = direction;
+}
+
+void GxSprite::setFacingFlip(std::int32_t direction, bool flipX, bool flipY) {
+  _facingFlip[direction] = {flipX, flipY};
+}
+
+bool GxSprite::set_flipX(bool value) {
+  _facingHorizontalMult = value ? -1 : 1;
+  if (value != flipX) dirty = true;
+  return flipX = value;
+}
+
+bool GxSprite::set_flipY(bool value) {
+  _facingVerticalMult = value ? -1 : 1;
+  if (value != flipY) dirty = true;
+  return flipY = value;
+}
+
+void GxSprite::registerClass() {
+  ClassBuilder<GxSprite>("gx.GxSprite")
+      .extends<GxObject>()
+      .constructor<double, double, Dynamic>({0.0, 0.0, nullptr})
+      .field("animation", &GxSprite::animation)
+      .field("framePixels", &GxSprite::framePixels)
+      .field("antialiasing", &GxSprite::antialiasing)
+      .field("dirty", &GxSprite::dirty)
+      .field("isColored", &GxSprite::isColored)
+      .accessor("pixels", &GxSprite::get_pixels, &GxSprite::set_pixels)
+      .property("frame", &GxSprite::frame, &GxSprite::set_frame)
+      .field("frameWidth", &GxSprite::frameWidth)
+      .field("frameHeight", &GxSprite::frameHeight)
+      .field("frames", &GxSprite::frames)
+      .field("region", &GxSprite::region)
+      .field("framesData", &GxSprite::framesData)
+      .property("cachedGraphics", &GxSprite::cachedGraphics, &GxSprite::set_cachedGraphics)
+      .field("bakedRotationAngle", &GxSprite::bakedRotationAngle)
+      .property("alpha", &GxSprite::alpha, &GxSprite::set_alpha)
+      .property("facing", &GxSprite::facing, &GxSprite::set_facing)
+      .property("flipX", &GxSprite::flipX, &GxSprite::set_flipX)
+      .property("flipY", &GxSprite::flipY, &GxSprite::set_flipY)
+      .field("origin", &GxSprite::origin)
+      .field("offset", &GxSprite::offset)
+      .field("scale", &GxSprite::scale)
+      .property("blend", &GxSprite::blend, &GxSprite::set_blend)
+      .property("color", &GxSprite::color, &GxSprite::set_color)
+      .field("useColorTransform", &GxSprite::useColorTransform)
+      .method("clone", &GxSprite::clone, {nullptr})
+      .method("loadGraphicFromSprite", &GxSprite::loadGraphicFromSprite)
+      .method("loadGraphic", &GxSprite::loadGraphic, {false, 0, 0, false, ""})
+      .method("makeGraphic", &GxSprite::makeGraphic,
+              {static_cast<std::int32_t>(0xFFFFFFFF), false, ""})
+      .method("resetHelpers", &GxSprite::resetHelpers)
+      .method("updateColorTransform", &GxSprite::updateColorTransform)
+      .method("calcFrame", &GxSprite::calcFrame, {false})
+      .method("updateFrameData", &GxSprite::updateFrameData)
+      .method("isSimpleRender", &GxSprite::isSimpleRender)
+      .method("setColorTransform", &GxSprite::setColorTransform,
+              {1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0})
+      .method("setFacingFlip", &GxSprite::setFacingFlip)
+      .method("updateHitbox", &GxSprite::updateHitbox)
+      .method("centerOffsets", &GxSprite::centerOffsets, {false})
+      .method("centerOrigin", &GxSprite::centerOrigin)
+      .method("setGraphicSize", &GxSprite::setGraphicSize, {0, 0})
+      .method("getGraphicMidpoint", &GxSprite::getGraphicMidpoint, {nullptr})
+      .method("resetSize", &GxSprite::resetSize)
+      .method("resetFrameSize", &GxSprite::resetFrameSize)
+      .method("resetSizeFromFrame", &GxSprite::resetSizeFromFrame)
+      .method("resetFrameBitmapDatas", &GxSprite::resetFrameBitmapDatas);
+}
+
+}  // namespace gx

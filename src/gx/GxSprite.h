@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "gx/GxObject.h"
+#include "gx/animation/GxAnimationController.h"
+#include "gx/system/layer/Region.h"
+#include "gx/system/layer/frames/GxFrame.h"
+#include "gx/system/layer/frames/GxSpriteFrames.h"
+#include "gx/util/loaders/CachedGraphics.h"
+#include "platform/BitmapData.h"
+#include "platform/ColorTransform.h"
+#include "platform/Rectangle.h"
+
+namespace gx {
+
+// An object that shows one graphic of the shared cache, cut into equal frames,
+// with an origin (pivot, in frame pixels), an offset (from the hit box's
+// corner to the graphic's) and a scale. It never paints pixels when drawn: it
+// appends one quad record per camera that sees it to that camera's draw
+// stack. Its centre for distances and angles is its position plus origin.
+//
+// A graphic source is what GxG::bitmap->add accepts (see BitmapFrontEnd).
+// Blend modes are named as the platform names them: "add", "multiply",
+// "screen"; any other name, or an empty one, draws normally.
+class GxSprite : public GxObject {
+  GX_CLASS(GxSprite, GxObject)
+ public:
+  void construct(double x = 0, double y = 0, const Dynamic& simpleGraphic = nullptr);
+  void destroy() override;
+  // Motion, then animation.
+  void update() override;
+  void draw() override;
+  void initVars() override;
+  bool isOnScreen(GxCamera* camera = nullptr) override;
+  double set_angle(double value) override;
+
+  virtual Ref<GxSprite> clone(Ref<GxSprite> newSprite = nullptr);
+  virtual GxSprite* loadGraphicFromSprite(GxSprite* sprite);
+  // A width or height of 0 is worked out from the image: an animated strip
+  // is cut into squares as tall as the image. A source that gives no graphic
+  // (a missing file) leaves the sprite as it was.
+  virtual GxSprite* loadGraphic(const Dynamic& graphic, bool animated = false,
+                                std::int32_t width = 0, std::int32_t height = 0,
+                                bool unique = false, const std::string& key = "");
+  // A solid rectangle; color is 0xAARRGGBB.
+  virtual GxSprite* makeGraphic(std::int32_t width, std::int32_t height,
+                                std::int32_t color = static_cast<std::int32_t>(0xFFFFFFFF),
+                                bool unique = false, const std::string& key = "");
+  virtual void resetHelpers();
+  virtual void updateColorTransform();
+  // Gives a sprite without a graphic the engine's default image.
+  virtual void calcFrame(bool runOnCpp = false);
+  virtual void updateFrameData();
+  // Drawable without rotation or scaling.
+  virtual bool isSimpleRender() const;
+  // The cache entry's bitmap itself; null without a graphic.
+  virtual Ref<platform::BitmapData> get_pixels() const;
+  virtual Ref<platform::BitmapData> set_pixels(const Ref<platform::BitmapData>& pixels);
+  virtual system::layer::frames::GxFrame* set_frame(system::layer::frames::GxFrame* value);
+  virtual std::int32_t set_facing(std::int32_t direction);
+  virtual double set_alpha(double alpha);
+  // Keeps the low 24 bits.
+  virtual std::int32_t set_color(std::int32_t color);
+  virtual std::string set_blend(const std::string& value);
+  // Keeps the entry's use count equal to the number of its users.
+  virtual util::loaders::CachedGraphics* set_cachedGraphics(util::loaders::CachedGraphics* value);
+  virtual bool set_flipX(bool value);
+  virtual bool set_flipY(bool value);
+
+  void setColorTransform(double redMultiplier = 1, double greenMultiplier = 1,
+                         double blueMultiplier = 1, double alphaMultiplier = 1,
+                         double redOffset = 0, double greenOffset = 0, double blueOffset = 0,
+                         double alphaOffset = 0);
+  // Takes effect at the next set_facing with that direction.
+  void setFacingFlip(std::int32_t direction, bool flipX, bool flipY);
+  void updateHitbox();
+  void centerOffsets(bool adjustPosition = false);
+  void centerOrigin();
+  void setGraphicSize(std::int32_t width = 0, std::int32_t height = 0);
+  Ref<util::GxPoint> getGraphicMidpoint(Ref<util::GxPoint> point = nullptr);
+  void resetSize();
+  void resetFrameSize();
+  void resetSizeFromFrame();
+  void resetFrameBitmapDatas();
+
+  static void registerClass();
+
+  Ref<animation::GxAnimationController> animation;
+  Ref<platform::BitmapData> framePixels;
+  bool antialiasing = false;
+  bool dirty = true;
+  bool isColored = false;
+  Ref<system::layer::frames::GxFrame> frame;
+  std::int32_t frameWidth = 0;
+  std::int32_t frameHeight = 0;
+  std::int32_t frames = 0;
+  Ref<system::layer::Region> region;
+  Ref<system::layer::frames::GxSpriteFrames> framesData;
+  Ref<util::loaders::CachedGraphics> cachedGraphics;
+  double bakedRotationAngle = 0;
+  double alpha = 1.0;
+  std::int32_t facing = RIGHT;
+  bool flipX = false;
+  bool flipY = false;
+  Ref<util::GxPoint> origin;
+  Ref<util::GxPoint> offset;
+  Ref<util::GxPoint> scale;
+  std::string blend;
+  std::int32_t color = 0xFFFFFF;
+  std::optional<platform::ColorTransform> colorTransform;
+  bool useColorTransform = false;
+  double _red = 1.0;
+  double _green = 1.0;
+  double _blue = 1.0;
+  std::int32_t _facingHorizontalMult = 1;
+  std::int32_t _facingVerticalMult = 1;
+  std::int32_t _blendInt = 0;
+  platform::Rectangle _platformRect;
+  platform::Rectangle _platformRect2;
+  double _halfWidth = 0;
+  double _halfHeight = 0;
+  double _sinAngle = 0;
+  double _cosAngle = 1;
+  bool _angleChanged = false;
+  std::unordered_map<std::int32_t, std::pair<bool, bool>> _facingFlip;
+
+ protected:
+  // The bitmap's size, 0 x 0 without a graphic.
+  std::int32_t bitmapWidth() const;
+  std::int32_t bitmapHeight() const;
+};
+
+}  // namespace gx

@@ -1,0 +1,102 @@
+#include "gx/system/HeadlessRunner.h"
+
+#include <cstdlib>
+
+#include "gx/GxG.h"
+#include "gx/system/GxSplash.h"
+#include "platform/Event.h"
+#include "platform/Lib.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+
+namespace gx::system {
+
+namespace {
+void preferDriver(const char* name, const char* value) {
+#ifdef _WIN32
+  if (!std::getenv(name)) _putenv_s(name, value);
+#else
+  setenv(name, value, 0);
+#endif
+}
+
+// The engine's class-wide state as at program start.
+void freshEngine() {
+  GxG::initStatics();
+  GxSplash::nextState = nullptr;
+}
+}  // namespace
+
+HeadlessRunner::HeadlessRunner() : HeadlessRunner(Options()) {}
+
+HeadlessRunner::HeadlessRunner(const Options& o) {
+  preferDriver("SDL_VIDEODRIVER", "dummy");
+  preferDriver("SDL_AUDIODRIVER", "dummy");
+  freshEngine();
+  platform::Lib::useManualClock(o.startTime);
+  platform::WindowOptions w;
+  w.width = o.windowWidth;
+  w.height = o.windowHeight;
+  platform::Lib::init(w);
+  game_ = make<GxGame>(o.gameWidth, o.gameHeight, o.initialState, o.zoom, o.updateFramerate,
+                       o.drawFramerate, o.skipSplash, false);
+  platform::Lib::current()->addChild(game_);
+  GxG::fixedTimestep = o.fixedTimestep;
+}
+
+HeadlessRunner::~HeadlessRunner() {
+  // States hold their open sub-states and sub-states their parents: destroy
+  // breaks those links before the engine lets go of them.
+  if (game_->_requestedState && game_->_requestedState != game_->_state)
+    game_->_requestedState->destroy();
+  if (game_->_state) game_->_state->destroy();
+  platform::Lib::shutdown();
+  platform::Lib::useRealClock();
+  game_ = nullptr;
+  freshEngine();
+}
+
+platform::Stage& HeadlessRunner::stage() const {
+  return *platform::Lib::stage();
+}
+
+GxState* HeadlessRunner::state() const {
+  return game_->_state.get();
+}
+
+void HeadlessRunner::frame(std::int32_t ms) {
+  platform::Lib::advanceClock(ms);
+  platform::Lib::step();
+}
+
+void HeadlessRunner::frames(int count, std::int32_t ms) {
+  for (int i = 0; i < count; ++i) frame(ms);
+}
+
+void HeadlessRunner::loseFocus() {
+  platform::Event e(platform::Event::FOCUS_OUT);
+  stage().dispatchEvent(e);
+}
+
+void HeadlessRunner::gainFocus() {
+  platform::Event e(platform::Event::FOCUS_IN);
+  stage().dispatchEvent(e);
+}
+
+void HeadlessRunner::resize(std::int32_t width, std::int32_t height) {
+  stage().setWindowSize(width, height);
+}
+
+Dynamic HeadlessRunner::read(const std::string& path) const {
+  Dynamic value(static_cast<Object*>(state()));
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t dot = path.find('.', start);
+    if (dot == std::string::npos) dot = path.size();
+    value = getProperty(value, path.substr(start, dot - start));
+    start = dot + 1;
+  }
+  return value;
+}
+
+}  // namespace gx::system

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gx/GxGame.h"
+#include "gx/GxState.h"
+#include "gx/runtime/Runtime.h"
+
+namespace platform {
+class Stage;
+}
+
+namespace gx::system {
+
+// Runs the engine without a display, for tests and benchmarks: a window under
+// SDL's dummy video and audio drivers (unless a driver was chosen already), a
+// scripted clock that moves only when a frame is stepped, and an engine whose
+// class-wide state starts fresh. One runner at a time; the engine's statics
+// are restored when it ends.
+//
+//   HeadlessRunner run({.initialState = MyState::staticClass()});
+//   run.frames(60);                 // 60 frames of 16 ms each
+//   EXPECT_EQ(run.read("player.x").toFloat(), 42);
+class HeadlessRunner {
+ public:
+  struct Options {
+    std::int32_t windowWidth = 640;
+    std::int32_t windowHeight = 360;
+    std::int32_t gameWidth = 320;
+    std::int32_t gameHeight = 180;
+    // Null means an empty GxState. The class must be registered.
+    const Class* initialState = nullptr;
+    double zoom = 1;
+    std::int32_t updateFramerate = 60;
+    std::int32_t drawFramerate = 60;
+    bool skipSplash = true;
+    // Applied once the game exists, as a game's start-up does; every game
+    // reset turns the fixed step back on.
+    bool fixedTimestep = true;
+    // The clock's reading when the game is created.
+    std::int32_t startTime = 0;
+  };
+
+  HeadlessRunner();
+  explicit HeadlessRunner(const Options& options);
+  ~HeadlessRunner();
+  HeadlessRunner(const HeadlessRunner&) = delete;
+  HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+  GxGame& game() const { return *game_; }
+  platform::Stage& stage() const;
+  // The current state.
+  GxState* state() const;
+  template <class T>
+  T* state() const {
+    return dynamic_cast<T*>(state());
+  }
+
+  // One platform frame: the clock moves by ms, then the window's events,
+  // "enterFrame" (the frame loop) and drawing. With the fixed step off the
+  // step's elapsed time is ms / 1000 seconds (times the time scale, capped).
+  void frame(std::int32_t ms = 16);
+  void frames(int count, std::int32_t ms = 16);
+
+  // The window's focus and size changes as the platform reports them; the
+  // resize reaches the game at the next frame.
+  void loseFocus();
+  void gainFocus();
+  void resize(std::int32_t width, std::int32_t height);
+
+  // A value read by a dotted path of field or property names, starting at the
+  // current state ("player.x"); an empty path gives the state itself. An
+  // unknown name throws gx::Error naming it.
+  Dynamic read(const std::string& path) const;
+
+ private:
+  Ref<GxGame> game_;
+};
+
+}  // namespace gx::system

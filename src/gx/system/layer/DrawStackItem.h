@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gx/runtime/Runtime.h"
+
+namespace gx::util::loaders {
+class CachedGraphics;
+}
+
+namespace gx::system::layer {
+
+// One batch of a camera's draw stack: records of quads of one graphic with
+// the same colour use, blend and smoothing, handed to the platform in one
+// call. Each record is x, y, tile id, a, b, c, d, [r, g, b], alpha.
+class DrawStackItem : public Object {
+  GX_CLASS(DrawStackItem, Object)
+ public:
+  // Ready for reuse; drawData keeps its length and capacity.
+  void reset();
+  void dispose();
+
+  // Appends one value at position, growing drawData only past its length.
+  void push(double value) {
+    if (static_cast<std::size_t>(position) < drawData.size())
+      drawData[static_cast<std::size_t>(position)] = value;
+    else
+      drawData.push_back(value);
+    ++position;
+  }
+
+  static void registerClass();
+
+  // Compared by identity.
+  Ref<util::loaders::CachedGraphics> graphics;
+  std::vector<double> drawData;
+  std::int32_t position = 0;
+  Ref<DrawStackItem> next;
+  bool colored = false;
+  std::int32_t blending = 0;
+  bool initialized = false;
+  bool antialiasing = false;
+};
+
+}  // namespace gx::system::layer

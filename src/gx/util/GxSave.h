@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gx/runtime/Runtime.h"
+#include "platform/SharedObject.h"
+
+namespace gx::util {
+
+// A named save slot. While bound, data is the slot's data object, whose
+// fields callers read and write by name; flush writes it to the slot's file,
+// close writes it and unbinds. Failures never raise: they show in the
+// results.
+class GxSave : public Object {
+  GX_CLASS(GxSave, Object)
+ public:
+  // What a completion callback is told, through (result == SUCCESS).
+  static constexpr std::int32_t SUCCESS = 0;
+  static constexpr std::int32_t PENDING = 1;
+  static constexpr std::int32_t ERROR = 2;
+
+  // Drops any earlier binding without writing it, then opens the slot. False
+  // when the store cannot be opened (an unusable name among others). A file
+  // that cannot be read leaves data empty and the bind succeeds.
+  bool bind(const std::string& name);
+  // True when the data was written. Unbound: false, the callback not called.
+  bool flush(std::int32_t minFileSize = 0, Delegate<void(bool)> onComplete = nullptr);
+  // As flush, and unbinds once the write ran.
+  bool close(std::int32_t minFileSize = 0, Delegate<void(bool)> onComplete = nullptr);
+  // Deletes the slot's file and starts data empty; false when unbound.
+  bool erase();
+  // Unbinds without writing; no file is touched.
+  void destroy();
+
+  static void registerClass();
+
+  // The slot's data object while bound, null otherwise.
+  Dynamic data;
+  // The bound slot name, empty while unbound.
+  std::string name;
+
+ private:
+  bool onDone(std::int32_t result);
+  static platform::SharedObject::Codec codec();
+
+  Ref<platform::SharedObject> _sharedObject;
+  Delegate<void(bool)> _onComplete;
+  bool _closeRequested = false;
+};
+
+}  // namespace gx::util

@@ -1,0 +1,432 @@
+#include "gx/util/GxSaveReader.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "gx/runtime/Bytes.h"
+#include "gx/runtime/Date.h"
+#include "gx/runtime/IntMap.h"
+#include "gx/runtime/List.h"
+#include "gx/runtime/ObjectMap.h"
+#include "gx/runtime/StringMap.h"
+#include "gx/util/IGxSaveCustom.h"
+
+namespace gx::util {
+
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return 0;
+}
+
+std::string unescape(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && i + 2 < s.size()) {
+      out += static_cast<char>(hexDigit(s[i + 1]) * 16 + hexDigit(s[i + 2]));
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+int base64Digit(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '%') return 62;
+  if (c == ':') return 63;
+  return 0;
+}
+
+std::vector<std::uint8_t> decodeBase64(std::string_view s) {
+  std::vector<std::uint8_t> out;
+  out.reserve(s.size() * 3 / 4);
+  std::size_t i = 0;
+  for (; i + 4 <= s.size(); i += 4) {
+    unsigned c1 = base64Digit(s[i]), c2 = base64Digit(s[i + 1]);
+    unsigned c3 = base64Digit(s[i + 2]), c4 = base64Digit(s[i + 3]);
+    out.push_back(static_cast<std::uint8_t>((c1 << 2) | (c2 >> 4)));
+    out.push_back(static_cast<std::uint8_t>((c2 << 4) | (c3 >> 2)));
+    out.push_back(static_cast<std::uint8_t>((c3 << 6) | c4));
+  }
+  std::size_t rest = s.size() - i;
+  if (rest >= 2) {
+    unsigned c1 = base64Digit(s[i]), c2 = base64Digit(s[i + 1]);
+    out.push_back(static_cast<std::uint8_t>((c1 << 2) | (c2 >> 4)));
+    if (rest == 3) {
+      unsigned c3 = base64Digit(s[i + 2]);
+      out.push_back(static_cast<std::uint8_t>((c2 << 4) | (c3 >> 2)));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// One container level being read; tracks how deep the text goes inside it.
+class GxSaveReader::Nesting {
+ public:
+  explicit Nesting(GxSaveReader& r) : r_(r), outerDeepest_(r.deepest_) {
+    if (++r_.depth_ > MAX_DEPTH) {
+      --r_.depth_;
+      throw Error("Nesting too deep");
+    }
+    r_.deepest_ = r_.depth_;
+  }
+  ~Nesting() {
+    r_.deepest_ = std::max(outerDeepest_, r_.deepest_);
+    --r_.depth_;
+  }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+  int height() const { return r_.deepest_ - r_.depth_ + 1; }
+
+ private:
+  GxSaveReader& r_;
+  int outerDeepest_;
+};
+
+Dynamic GxSaveReader::read(std::string text) {
+  GxSaveReader r(std::move(text));
+  return r.readValue();
+}
+
+GxSaveReader::GxSaveReader(std::string text) : text_(std::move(text)) {
+  resolver_.findClass = [](std::string_view n) { return Registry::instance().findClass(n); };
+  resolver_.findEnum = [](std::string_view n) { return Registry::instance().findEnum(n); };
+}
+
+void GxSaveReader::charge(std::size_t n) {
+  cost_ += n;
+  if (cost_ > MAX_COST) throw Error("Data too large");
+}
+
+std::int32_t GxSaveReader::readInt() {
+  std::size_t start = pos_;
+  if (atCode('-')) ++pos_;
+  while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
+  return parseInt(std::string_view(text_).substr(start, pos_ - start));
+}
+
+double GxSaveReader::readFloat() {
+  std::size_t start = pos_;
+  while (pos_ < text_.size()) {
+    char c = text_[pos_];
+    if (!((c >= '+' && c <= '9') || c == 'E' || c == 'e')) break;  // "+,-./" and digits
+    ++pos_;
+  }
+  return parseFloat(std::string_view(text_).substr(start, pos_ - start));
+}
+
+std::string GxSaveReader::readName() {
+  Dynamic n = readValue();
+  return n.isString() ? n.asString() : n.toString();
+}
+
+const Class* GxSaveReader::readClass() {
+  std::string name = readName();
+  const Class* c = resolver_.findClass ? resolver_.findClass(name) : nullptr;
+  if (!c) throw Error("Class not found " + name);
+  return c;
+}
+
+const EnumType* GxSaveReader::readEnum() {
+  std::string name = readName();
+  const EnumType* e = resolver_.findEnum ? resolver_.findEnum(name) : nullptr;
+  if (!e) throw Error("Enum not found " + name);
+  return e;
+}
+
+std::size_t GxSaveReader::openEntry(const Dynamic& v) {
+  entries_.push_back(Entry{v});
+  return entries_.size() - 1;
+}
+
+void GxSaveReader::closeEntry(std::size_t index, std::size_t costBefore, const Nesting& nesting) {
+  Entry& e = entries_[index];
+  e.open = false;
+  e.weight = cost_ - costBefore;
+  e.height = nesting.height();
+}
+
+template <class SetField>
+void GxSaveReader::readFields(SetField set) {
+  int count = 0;
+  while (true) {
+    if (pos_ >= text_.size()) throw Error("Invalid object");
+    if (atCode('g')) {
+      ++pos_;
+      return;
+    }
+    Dynamic key = readValue();
+    if (!key.isString()) throw Error("Invalid object key");
+    if (++count > MAX_FIELDS) throw Error("Too many fields");
+    set(key.asString(), readValue());
+  }
+}
+
+template <class T, class ReadBody>
+Dynamic GxSaveReader::readContainer(ReadBody readBody) {
+  const std::size_t costBefore = cost_ - 1;  // with the code's own charge
+  Nesting nesting(*this);
+  auto container = make<T>();
+  std::size_t e = openEntry(container);
+  readBody(*container);
+  closeEntry(e, costBefore, nesting);
+  return container;
+}
+
+Dynamic GxSaveReader::readValue() {
+  const std::size_t costBefore = cost_;
+  charge(1);
+  if (pos_ >= text_.size()) throw Error("Invalid char  at position " + formatInt(pos_));
+  const char code = text_[pos_++];
+  switch (code) {
+    case 'n':
+      return Dynamic();
+    case 't':
+      return true;
+    case 'f':
+      return false;
+    case 'z':
+      return 0;
+    case 'i':
+      return readInt();
+    case 'd':
+      return readFloat();
+    case 'k':
+      return std::numeric_limits<double>::quiet_NaN();
+    case 'p':
+      return std::numeric_limits<double>::infinity();
+    case 'm':
+      return -std::numeric_limits<double>::infinity();
+    case 'y':
+      return readString();
+    case 'R': {
+      std::int32_t i = readInt();
+      if (i < 0 || static_cast<std::size_t>(i) >= strings_.size())
+        throw Error("Invalid string reference");
+      charge(strings_[static_cast<std::size_t>(i)].size());
+      return strings_[static_cast<std::size_t>(i)];
+    }
+    case 'o':
+      return readContainer<Record>([&](Record& rec) {
+        readFields([&](const std::string& k, const Dynamic& v) { rec.set(k, v); });
+      });
+    case 'c': {
+      Nesting nesting(*this);
+      const Class* cls = readClass();
+      Ref<Object> obj = cls->createEmpty();
+      std::size_t e = openEntry(obj);
+      readFields([&](const std::string& k, const Dynamic& v) {
+        const Member* m = cls->findMember(k);
+        if (!m || m->kind != Member::Kind::Field || !m->setField) throw Error("Invalid field:" + k);
+        m->setField(*obj, v);
+      });
+      closeEntry(e, costBefore, nesting);
+      return obj;
+    }
+    case 'C':
+      return readCustom();
+    case 'a':
+      return readArray();
+    case 'b':
+      return readContainer<StringMap>([&](StringMap& map) {
+        while (!atCode('h')) {
+          std::string key = readName();
+          map.set(key, readValue());
+        }
+        ++pos_;
+      });
+    case 'q':
+      return readIntMap();
+    case 'M':
+      return readContainer<ObjectMap>([&](ObjectMap& map) {
+        while (!atCode('h')) {
+          Dynamic key = readValue();
+          map.set(key, readValue());
+        }
+        ++pos_;
+      });
+    case 'l':
+      return readContainer<List>([&](List& list) {
+        while (!atCode('h')) list.add(readValue());
+        ++pos_;
+      });
+    case 'v':
+      return readDate();
+    case 's':
+      return readBytes();
+    case 'w':
+      return readEnumValue(false);
+    case 'j':
+      return readEnumValue(true);
+    case 'A':
+      return readClass();
+    case 'B':
+      return readEnum();
+    case 'r':
+      return readReference();
+    case 'x':
+      throw Error(readValue().toString());
+    default:
+      --pos_;
+      throw Error(std::string("Invalid char ") + code + " at position " + formatInt(pos_));
+  }
+}
+
+std::string_view GxSaveReader::readCounted(const char* error) {
+  std::int32_t len = readInt();
+  if (!atCode(':') || len < 0 || text_.size() - pos_ - 1 < static_cast<std::size_t>(len))
+    throw Error(error);
+  ++pos_;
+  std::string_view s = std::string_view(text_).substr(pos_, static_cast<std::size_t>(len));
+  pos_ += s.size();
+  return s;
+}
+
+Dynamic GxSaveReader::readString() {
+  std::string s = unescape(readCounted("Invalid string length"));
+  charge(s.size());
+  strings_.push_back(s);
+  return s;
+}
+
+Dynamic GxSaveReader::readArray() {
+  return readContainer<Array>([&](Array& arr) {
+    while (!atCode('h')) {
+      if (atCode('u')) {
+        ++pos_;
+        std::int32_t n = readInt();
+        if (n > 0) {
+          charge(static_cast<std::size_t>(n));  // before the memory is taken
+          arr.items.resize(arr.items.size() + static_cast<std::size_t>(n));
+        }
+      } else {
+        arr.push(readValue());
+      }
+    }
+    ++pos_;
+  });
+}
+
+Dynamic GxSaveReader::readIntMap() {
+  return readContainer<IntMap>([&](IntMap& map) {
+    while (true) {
+      char c = pos_ < text_.size() ? text_[pos_++] : '\0';
+      if (c == 'h') break;
+      if (c != ':') throw Error("Invalid IntMap format");
+      std::int32_t key = readInt();
+      map.set(key, readValue());
+    }
+  });
+}
+
+Dynamic GxSaveReader::readDate() {
+  double time;
+  bool local = text_.size() - pos_ >= 5 && isDigit(text_[pos_]) && isDigit(text_[pos_ + 1]) &&
+               isDigit(text_[pos_ + 2]) && isDigit(text_[pos_ + 3]) && text_[pos_ + 4] == '-';
+  if (local) {
+    // "YYYY-MM-DD hh:mm:ss", fields at fixed places; a short text leaves the
+    // missing fields 0.
+    std::string_view s = std::string_view(text_).substr(pos_, 19);
+    auto field = [&](std::size_t at, std::size_t len) {
+      return at < s.size() ? parseInt(s.substr(at, len)) : 0;
+    };
+    time = Date::localTime(field(0, 4), field(5, 2) - 1, field(8, 2), field(11, 2), field(14, 2),
+                           field(17, 2));
+    pos_ += s.size();
+  } else {
+    time = readFloat();
+  }
+  auto date = make<Date>(time);
+  entries_.push_back(Entry{date, false, 1, 0});
+  return date;
+}
+
+Dynamic GxSaveReader::readBytes() {
+  std::int32_t len = readInt();
+  if (!atCode(':') || len < 0 || text_.size() - pos_ - 1 < static_cast<std::size_t>(len))
+    throw Error("Invalid bytes length");
+  ++pos_;
+  auto bytes = make<Bytes>(
+      decodeBase64(std::string_view(text_).substr(pos_, static_cast<std::size_t>(len))));
+  pos_ += static_cast<std::size_t>(len);
+  charge(bytes->data.size());
+  entries_.push_back(Entry{bytes, false, 1 + bytes->data.size(), 0});
+  return bytes;
+}
+
+Dynamic GxSaveReader::readEnumValue(bool byIndex) {
+  const std::size_t costBefore = cost_ - 1;
+  Nesting nesting(*this);
+  const EnumType* type = readEnum();
+  int index;
+  if (byIndex) {
+    pos_ = std::min(pos_ + 1, text_.size());  // the ":" before the index
+    std::int32_t i = readInt();
+    if (i < 0 || static_cast<std::size_t>(i) >= type->constructors().size())
+      throw Error("Unknown enum index " + type->name() + "@" + formatInt(i));
+    index = i;
+  } else {
+    std::string ctor = readName();
+    index = type->indexOf(ctor);
+    if (index < 0) throw Error("Unknown enum constructor " + type->name() + "." + ctor);
+  }
+  if (!atCode(':')) throw Error("Invalid enum format");
+  ++pos_;
+  std::int32_t n = readInt();
+  std::vector<Dynamic> args;
+  for (std::int32_t i = 0; i < n; ++i) args.push_back(readValue());
+  auto value = make<EnumValue>(type, index, std::move(args));
+  std::size_t e = openEntry(value);
+  closeEntry(e, costBefore, nesting);
+  return value;
+}
+
+Dynamic GxSaveReader::readCustom() {
+  const std::size_t costBefore = cost_ - 1;
+  Nesting nesting(*this);
+  const Class* cls = readClass();
+  Ref<Object> obj = cls->createEmpty();
+  auto* custom = dynamic_cast<IGxSaveCustom*>(obj.get());
+  if (!custom) throw Error("Invalid custom data");
+  std::size_t e = openEntry(obj);
+  custom->readSaveData(*this);
+  if (!atCode('g')) throw Error("Invalid custom data");
+  ++pos_;
+  closeEntry(e, costBefore, nesting);
+  return obj;
+}
+
+Dynamic GxSaveReader::readReference() {
+  std::int32_t i = readInt();
+  // Only complete containers: a reference to one still being read would make
+  // a value that contains itself, which reference counting never frees.
+  if (i < 0 || static_cast<std::size_t>(i) >= entries_.size() ||
+      entries_[static_cast<std::size_t>(i)].open)
+    throw Error("Invalid reference");
+  const Entry& e = entries_[static_cast<std::size_t>(i)];
+  // The value now appears here too: whoever writes it out again writes all
+  // of it at this depth.
+  if (depth_ + e.height > MAX_DEPTH) throw Error("Nesting too deep");
+  deepest_ = std::max(deepest_, depth_ + e.height);
+  charge(e.weight - 1);
+  return e.value;
+}
+
+}  // namespace gx::util

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gx/runtime/Ref.h"
+#include "platform/BitmapData.h"
+#include "platform/DisplayObject.h"
+#include "platform/Graphics.h"
+
+namespace platform {
+
+// Shows a BitmapData with its top-left corner at (0, 0); pointer events on it
+// go to its parent.
+class Bitmap : public DisplayObject {
+  GX_CLASS(Bitmap, DisplayObject)
+ public:
+  void construct(const gx::Ref<BitmapData>& bitmapData = nullptr, bool smoothing = false);
+
+  bool hitTestContent(double localX, double localY) const override;
+
+  // May be null (nothing is shown).
+  gx::Ref<BitmapData> bitmapData;
+  // Sample with filtering when scaled or rotated.
+  bool smoothing = false;
+
+ protected:
+  void renderContent(Renderer& renderer, const RenderState& state) override;
+
+ private:
+  DrawBatch quad_;
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gx/runtime/Ref.h"
+#include "platform/RenderState.h"
+
+namespace platform {
+
+class BitmapData;
+struct DrawBatch;
+
+// The window and its SDL renderer; the one place that talks to SDL's
+// drawing. Only platform sources (and the benchmark that compares against
+// raw SDL) include this header.
+class Renderer {
+ public:
+  struct Options {
+    std::string title;
+    int width = 640;
+    int height = 360;
+    bool resizable = true;
+    bool fullscreen = false;
+  };
+
+  // Throws gx::Error when SDL cannot give a window or a renderer.
+  explicit Renderer(const Options& options);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The live renderer, or null.
+  static Renderer* current() { return current_; }
+  // Drops the bitmap's GPU copy if it belongs to the live renderer; a copy
+  // of an earlier renderer went with it.
+  static void releaseTexture(BitmapData& bitmap);
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+  bool software() const { return software_; }
+  void outputSize(int& w, int& h) const;
+
+  void clear(std::uint32_t rgb);
+  void drawBatch(const DrawBatch& batch, const RenderState& state);
+  void present();
+  // The pixels drawn since the last clear, as an opaque bitmap.
+  gx::Ref<BitmapData> readPixels();
+
+  // The texture of a bitmap, uploaded again when its pixels changed (unless
+  // the bitmap is locked); null for a disposed bitmap.
+  SDL_Texture* textureFor(BitmapData& bitmap);
+
+ private:
+  void applyClip(const RenderState& state);
+
+  static inline Renderer* current_ = nullptr;
+  static inline std::uint64_t generations_ = 0;
+  std::uint64_t generation_ = 0;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
+  bool clipOn_ = false;
+  SDL_Rect clip_{};
+  std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace platform

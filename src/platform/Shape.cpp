@@ -1,0 +1,17 @@
+#include "platform/Shape.h"
+
+#include "gx/runtime/Make.h"
+
+namespace platform {
+
+Shape::Shape() : graphics(gx::make<Graphics>()) {}
+
+bool Shape::hitTestContent(double localX, double localY) const {
+  return graphics->hitTest(localX, localY);
+}
+
+void Shape::renderContent(Renderer& renderer, const RenderState& state) {
+  graphics->render(renderer, state);
+}
+
+}  // namespace platform

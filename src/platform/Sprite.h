@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gx/runtime/Ref.h"
+#include "platform/DisplayObjectContainer.h"
+#include "platform/Graphics.h"
+
+namespace platform {
+
+// A container with its own vector drawing, drawn below its children.
+class Sprite : public DisplayObjectContainer {
+  GX_CLASS(Sprite, DisplayObjectContainer)
+ public:
+  Sprite();
+
+  bool hitTestContent(double localX, double localY) const override;
+
+  // Made with the sprite and kept for its whole life.
+  const gx::Ref<Graphics> graphics;
+
+ protected:
+  void renderContent(Renderer& renderer, const RenderState& state) override;
+};
+
+}  // namespace platform

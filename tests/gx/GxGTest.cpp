@@ -1,0 +1,132 @@
+#include "gx/GxG.h"
+
+#include <gtest/gtest.h>
+
+#include "LoopFixture.h"
+#include "platform/Lib.h"
+#include "platform/Stage.h"
+
+namespace looptest {
+
+using gx::GxG;
+using gx::make;
+using gx::Ref;
+
+TEST_F(LoopTest, ResetRestoresThePerGameSettings) {
+  GxG::timeScale = 3;
+  GxG::elapsed = 1;
+  GxG::maxElapsed = 4;
+  GxG::autoPause = false;
+  GxG::fixedTimestep = false;
+  GxG::worldDivisions = 2;
+  take();
+  GxG::reset();
+  EXPECT_EQ(GxG::timeScale, 1);
+  EXPECT_EQ(GxG::elapsed, 0);
+  EXPECT_EQ(GxG::maxElapsed, 0.1);
+  EXPECT_TRUE(GxG::autoPause);
+  EXPECT_TRUE(GxG::fixedTimestep);
+  EXPECT_EQ(GxG::worldDivisions, 6);
+  EXPECT_EQ(GxG::worldBounds->x, -10);
+  EXPECT_EQ(GxG::worldBounds->y, -10);
+  EXPECT_EQ(GxG::worldBounds->width, 340);
+  EXPECT_EQ(GxG::worldBounds->height, 200);
+  EXPECT_EQ(take(), Log{"input.reset"});
+}
+
+TEST_F(LoopTest, InitBindsTheInputsInOrder) {
+  const auto& list = GxG::inputs->list;
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0], GxG::keys);
+  EXPECT_EQ(list[1], GxG::mouse);
+  EXPECT_EQ(list[2], GxG::gamepads);
+  EXPECT_EQ(GxG::mouse->cursorContainer, game()._inputContainer.get());
+  EXPECT_EQ(GxG::game, &game());
+  EXPECT_EQ(GxG::save->name, "gx");
+}
+
+TEST(GxGInit, StoresTheGameSizeAsAbsoluteValuesAndKeepsAFractionalZoom) {
+  gx::system::HeadlessRunner::Options o;
+  o.gameWidth = -320;
+  o.gameHeight = -180;
+  o.zoom = 1.5;
+  gx::system::HeadlessRunner run(o);
+  EXPECT_EQ(GxG::width, 320);
+  EXPECT_EQ(GxG::height, 180);
+  EXPECT_EQ(gx::GxCamera::defaultZoom, 1.5);
+}
+
+TEST_F(LoopTest, FrameRateSetters) {
+  struct Case {
+    std::int32_t update;
+    std::int32_t draw;
+    std::int32_t stepMS;
+    double stepSeconds;
+    std::int32_t maxAccumulation;
+    std::int32_t readBack;
+  };
+  const Case cases[] = {
+      {60, 60, 16, 0.016, 32, 62},
+      {30, 60, 33, 0.033, 33, 30},  // the cap never falls below one step
+      {60, 30, 16, 0.016, 65, 62},
+      {-60, -60, 16, 0.016, 32, 62},
+      // Rates that would give a step of 0 ms (or divide by 0) are clamped.
+      {0, 0, 1000, 1, 1999, 1},
+      {5000, 5000, 1, 0.001, 1, 1000},
+  };
+  for (const Case& c : cases) {
+    game()._maxAccumulation = 0;
+    GxG::set_updateFramerate(c.update);
+    GxG::set_drawFramerate(c.draw);
+    EXPECT_EQ(game()._stepMS, c.stepMS) << c.update;
+    EXPECT_DOUBLE_EQ(game()._stepSeconds, c.stepSeconds) << c.update;
+    EXPECT_EQ(game()._maxAccumulation, c.maxAccumulation) << c.update << "/" << c.draw;
+    EXPECT_EQ(GxG::get_updateFramerate(), c.readBack) << c.update;
+    EXPECT_EQ(run->stage().frameRate, GxG::drawFramerate);
+  }
+}
+
+TEST_F(LoopTest, ResetStateRequestsAFreshInstanceOfTheCurrentClass) {
+  FirstState* old = first();
+  GxG::resetState();
+  run->frame(16);
+  ASSERT_NE(first(), nullptr);
+  EXPECT_NE(first(), old);
+}
+
+TEST_F(LoopTest, SetMouseReplacesOnlyAListedMouse) {
+  auto old = GxG::mouse;
+  auto fresh = make<gx::input::mouse::GxMouse>();
+  EXPECT_EQ(GxG::set_mouse(fresh), fresh);
+  EXPECT_EQ(GxG::mouse, fresh);
+  EXPECT_EQ(GxG::inputs->list[1], fresh);  // same place in the list
+  EXPECT_EQ(old->cursorContainer, nullptr) << "the old mouse is destroyed";
+
+  // A mouse that the input list does not hold is not replaced.
+  GxG::inputs->list[1] = make<gx::input::mouse::GxMouse>();
+  auto another = make<gx::input::mouse::GxMouse>();
+  EXPECT_EQ(GxG::set_mouse(another), fresh);
+  EXPECT_EQ(GxG::mouse, fresh);
+}
+
+TEST(GxGOpenURL, PutsASchemeInFrontOnlyWhenMissing) {
+  std::vector<std::string> opened;
+  platform::Lib::setUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://a.example/x", "http://a.example/x"},  {"https://a.example", "https://a.example"},
+      {"a.example/page", "http://a.example/page"},   {"HTTPS://a.example", "HTTPS://a.example"},
+      {"ftp://a.example", "http://ftp://a.example"},
+  };
+  for (const auto& [in, out] : cases) {
+    opened.clear();
+    GxG::openURL(in);
+    ASSERT_EQ(opened.size(), 1u) << in;
+    EXPECT_EQ(opened[0], out);
+  }
+  platform::Lib::setUrlOpener(nullptr);
+}
+
+}  // namespace looptest

@@ -1,0 +1,190 @@
+#include "gx/util/GxSave.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/SharedObject.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gx::Dynamic;
+using gx::util::GxSave;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void spill(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+class GxSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int n = 0;
+    dir = fs::temp_directory_path() /
+          ("kestrane-gxsave-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    fs::create_directories(dir);
+    platform::SharedObject::setStorageDirectory(dir.string());
+    save = gx::make<GxSave>();
+  }
+  void TearDown() override {
+    platform::SharedObject::setStorageDirectory("");
+    fs::remove_all(dir);
+  }
+  fs::path slot(const std::string& name) const { return dir.string() + "//" + name + ".sol"; }
+
+  fs::path dir;
+  gx::Ref<GxSave> save;
+};
+
+TEST_F(GxSaveTest, NewSlotStartsEmptyAndCloseWritesItThenUnbinds) {
+  ASSERT_TRUE(save->bind("fresh"));
+  EXPECT_EQ(save->name, "fresh");
+  ASSERT_TRUE(save->data.isRecord());
+  EXPECT_TRUE(save->data.asRecord()->fields().empty());
+  EXPECT_FALSE(fs::exists(slot("fresh")));
+
+  int calls = 0;
+  bool told = false;
+  EXPECT_TRUE(save->close(0, [&](bool ok) {
+    ++calls;
+    told = ok;
+  }));
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(slurp(slot("fresh")), "og");
+  EXPECT_TRUE(save->data.isNull());
+  EXPECT_EQ(save->name, "");
+  EXPECT_FALSE(save->flush());
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir), {}).size(), 1u);  // no temporary
+}
+
+TEST_F(GxSaveTest, DataWrittenByFlushIsThereAtTheNextBind) {
+  ASSERT_TRUE(save->bind("game"));
+  save->data.set("total", 12);
+  save->data.set("name", "Zoe");
+  EXPECT_TRUE(save->flush());
+  EXPECT_EQ(save->name, "game");  // flush keeps the binding
+  save->data.set("total", 13);
+  EXPECT_TRUE(save->close());
+
+  auto other = gx::make<GxSave>();
+  ASSERT_TRUE(other->bind("game"));
+  EXPECT_EQ(other->data.get("total").toInt(), 13);
+  EXPECT_EQ(other->data.get("name").asString(), "Zoe");
+}
+
+TEST_F(GxSaveTest, EngineSlotFile) {
+  spill(slot("gx"), "oy6:volumed0.5y4:mutefg");
+  ASSERT_TRUE(save->bind("gx"));
+  EXPECT_EQ(save->data.get("volume").toFloat(), 0.5);
+  EXPECT_FALSE(save->data.get("mute").toBool());
+}
+
+TEST_F(GxSaveTest, BindingAnotherSlotDropsTheFirstUnwritten) {
+  ASSERT_TRUE(save->bind("first"));
+  save->data.set("x", 1);
+  ASSERT_TRUE(save->bind("second"));
+  EXPECT_FALSE(save->data.get("x").toBool());
+  EXPECT_TRUE(save->close());
+  EXPECT_FALSE(fs::exists(slot("first")));
+  EXPECT_TRUE(fs::exists(slot("second")));
+}
+
+TEST_F(GxSaveTest, UnboundCallsDoNothing) {
+  bool called = false;
+  auto cb = [&](bool) { called = true; };
+  EXPECT_FALSE(save->flush(0, cb));
+  EXPECT_FALSE(save->erase());
+  EXPECT_FALSE(save->close(0, cb));
+  EXPECT_FALSE(called);
+  // The close request does not outlive the next bind.
+  ASSERT_TRUE(save->bind("later"));
+  EXPECT_TRUE(save->flush());
+  EXPECT_EQ(save->name, "later");
+}
+
+TEST_F(GxSaveTest, EraseDeletesTheFileAndALaterFlushWritesOnlyNewData) {
+  ASSERT_TRUE(save->bind("slot"));
+  save->data.set("old", true);
+  ASSERT_TRUE(save->flush());
+  EXPECT_TRUE(save->erase());
+  EXPECT_FALSE(fs::exists(slot("slot")));
+  EXPECT_TRUE(save->data.asRecord()->fields().empty());
+  save->data.set("new", 1);
+  ASSERT_TRUE(save->flush());
+  EXPECT_EQ(slurp(slot("slot")), "oy3:newi1g");
+}
+
+TEST_F(GxSaveTest, NamesThatWouldLeaveTheFolderAreRefused) {
+  for (const std::string& name : {std::string(), std::string("../escape"), std::string("a/b"),
+                                  std::string("a\\b"), std::string(".."), std::string("a\0b", 3)}) {
+    EXPECT_FALSE(save->bind(name)) << name;
+    EXPECT_TRUE(save->data.isNull());
+    EXPECT_EQ(save->name, "");
+  }
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.sol"));
+}
+
+TEST_F(GxSaveTest, AFailedWriteReportsErrorAndKeepsTheOldFile) {
+  ASSERT_TRUE(save->bind("slot"));
+  save->data.set("a", 1);
+  ASSERT_TRUE(save->flush());
+  save->data.set("f", Dynamic(gx::makeFunction([](gx::Args) { return Dynamic(); })));
+  bool told = true;
+  EXPECT_FALSE(save->close(0, [&](bool ok) { told = ok; }));
+  EXPECT_FALSE(told);
+  EXPECT_EQ(save->name, "");  // the write ran, so the close unbinds
+  EXPECT_EQ(slurp(slot("slot")), "oy1:ai1g");
+}
+
+// The file-level story of a damaged slot: nothing of it is lost, and the slot
+// works again at once.
+TEST_F(GxSaveTest, DamagedFileIsKeptAndTheSlotStartsEmpty) {
+  ASSERT_TRUE(save->bind("quelbrand"));
+  save->data.set("total", 40);
+  ASSERT_TRUE(save->close());
+  spill(slot("quelbrand"), "Q" + slurp(slot("quelbrand")));
+
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(save->bind("quelbrand"));
+  std::string trace = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(trace, "Could not unserialize SharedObject: Invalid char Q at position 0\n");
+  EXPECT_TRUE(save->data.asRecord()->fields().empty());
+  EXPECT_EQ(slurp(slot("quelbrand") += ".bad"), "Qoy5:totali40g");
+
+  save->data.set("total", 1);
+  ASSERT_TRUE(save->close());
+  ASSERT_TRUE(save->bind("quelbrand"));
+  EXPECT_EQ(save->data.get("total").toInt(), 1);
+  EXPECT_EQ(slurp(slot("quelbrand") += ".bad"), "Qoy5:totali40g");
+}
+
+TEST_F(GxSaveTest, AFileThatHoldsNoObjectCountsAsDamaged) {
+  spill(slot("odd"), "i5");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(save->bind("odd"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Could not unserialize SharedObject: Invalid object\n");
+  EXPECT_TRUE(save->data.isRecord());
+  EXPECT_TRUE(fs::exists(slot("odd") += ".bad"));
+}
+
+TEST_F(GxSaveTest, ReachableByName) {
+  Dynamic s(save);
+  EXPECT_TRUE(gx::callMethod(s, "bind", std::vector<Dynamic>{"byname"}).toBool());
+  EXPECT_TRUE(gx::getField(s, "data").isRecord());
+  EXPECT_TRUE(gx::callMethod(s, "close").toBool());
+  EXPECT_TRUE(fs::exists(slot("byname")));
+}
+
+}  // namespace

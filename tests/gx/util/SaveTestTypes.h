@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "gx/runtime/Runtime.h"
+#include "gx/util/GxSaveReader.h"
+#include "gx/util/GxSaveWriter.h"
+#include "gx/util/IGxSaveCustom.h"
+
+// Registered types that save texts in the tests name.
+namespace savetest {
+
+class Base : public gx::Object {
+  GX_CLASS(Base, gx::Object)
+ public:
+  std::int32_t level = 0;
+  std::string label;
+};
+
+class Derived : public Base {
+  GX_CLASS(Derived, Base)
+ public:
+  double time = 0;
+  bool done = false;
+  gx::Dynamic extra;
+  double get_half() const { return time / 2; }
+  void hop() {}
+};
+
+// Writes one number of its own instead of its fields.
+class Custom : public gx::Object, public gx::util::IGxSaveCustom {
+  GX_CLASS(Custom, gx::Object)
+ public:
+  void writeSaveData(gx::util::GxSaveWriter& w) const override { w.writeValue(value * 10); }
+  void readSaveData(gx::util::GxSaveReader& r) override { value = r.readValue().toInt() / 10; }
+  std::int32_t value = 0;
+};
+
+inline const gx::EnumType* colorEnum() {
+  static const gx::EnumType* e = gx::registerEnum("test.save.Color", {"Red", "Green", "Blue"});
+  return e;
+}
+
+inline void registerTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  gx::ClassBuilder<Base>("test.save.Base")
+      .field("level", &Base::level)
+      .field("label", &Base::label);
+  gx::ClassBuilder<Derived>("test.save.Derived")
+      .extends<Base>()
+      .field("time", &Derived::time)
+      .field("done", &Derived::done)
+      .field("extra", &Derived::extra)
+      .accessor("half", &Derived::get_half, nullptr)
+      .method("hop", &Derived::hop);
+  gx::ClassBuilder<Custom>("test.save.Custom").field("value", &Custom::value);
+  colorEnum();
+}
+
+inline gx::Dynamic color(int index, std::vector<gx::Dynamic> args = {}) {
+  return gx::Dynamic(gx::make<gx::EnumValue>(colorEnum(), index, std::move(args)));
+}
+
+}  // namespace savetest
