@@ -4,17 +4,18 @@
 
 namespace {
 
-// Every registered engine class: an instance made the way outside data makes
-// one can be read member by member, and each plain field takes its own value
-// back. Catches registrations whose accessors do not match their types.
+// Every registered engine class: an instance made the way a save file makes
+// one (field defaults, no constructor body, so no side effects on the engine)
+// can be read member by member, and each plain field takes its own value back.
+// Catches registrations whose accessors do not match their types.
 TEST(RegistryWalkTest, EveryRegisteredMemberReadsAndWritesBack) {
   for (const gx::Class* cls : gx::Registry::instance().classes()) {
     if (cls->isInterface()) continue;
     gx::Ref<gx::Object> obj;
     try {
-      obj = cls->create();
+      obj = cls->createEmpty();
     } catch (const gx::Error&) {
-      continue;  // needs constructor arguments
+      continue;  // abstract
     }
     ASSERT_TRUE(obj) << cls->name();
     EXPECT_EQ(obj->getClass(), cls) << cls->name();
