@@ -225,6 +225,7 @@ TEST(GxTypedGroupTest, SearchesAndCounts) {
 }
 
 TEST(GxTypedGroupTest, SetAllAndCallAllByName) {
+  probeClass();  // registers the probe classes when this test runs alone
   auto outer = make<GxGroup>();
   auto inner = make<GxGroup>();
   auto a = make<Probe>(1);
