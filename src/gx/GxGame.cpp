@@ -12,7 +12,13 @@ namespace gx {
 
 namespace {
 using Listener = platform::EventDispatcher::Listener;
+
+// The game's listener on itself borrows the game: a bound delegate would make
+// the game own itself until it reaches the stage.
+Listener addedToStage(GxGame* game) {
+  return Listener::bindBorrowed(game, &GxGame::create);
 }
+}  // namespace
 
 template <class F>
 void GxGame::eachStageListener(F f) {
@@ -41,12 +47,12 @@ void GxGame::construct(std::int32_t gameWidth, std::int32_t gameHeight, const Cl
   _accumulator = _stepMS;
   _skipSplash = skipSplash;
   _initialState = initialState ? initialState : GxState::staticClass();
-  addEventListener(platform::Event::ADDED_TO_STAGE, Listener::bind(this, &GxGame::create));
+  addEventListener(platform::Event::ADDED_TO_STAGE, addedToStage(this));
 }
 
 void GxGame::create(platform::Event*) {
   if (!stage()) return;
-  removeEventListener(platform::Event::ADDED_TO_STAGE, Listener::bind(this, &GxGame::create));
+  removeEventListener(platform::Event::ADDED_TO_STAGE, addedToStage(this));
   _total = platform::Lib::getTimer();
   GxG::set_fullscreen(_startFullscreen);
   platform::Stage* s = stage();

@@ -43,6 +43,17 @@ class Delegate<R(A...)> {
     return d;
   }
 
+  // Binds without keeping the object alive, for an object's handlers on
+  // itself, which would otherwise make it own itself. Equal to bind() of the
+  // same object and method.
+  template <class T, class M>
+  static Delegate bindBorrowed(T* obj, M method) {
+    Delegate d;
+    d.fn_ = [obj, method](A... a) -> R { return (obj->*method)(std::forward<A>(a)...); };
+    d.id_ = CallableId::ofMethod(obj, method);
+    return d;
+  }
+
   // A delegate with an explicit identity (used to carry a Function's).
   static Delegate withId(std::function<R(A...)> fn, CallableId id) {
     Delegate d;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gx/runtime/Ref.h"
+#include "platform/BitmapData.h"
 
 namespace gx::util {
 
@@ -13,6 +14,15 @@ namespace gx::util {
 class GxDestroyUtil {
  public:
   GxDestroyUtil() = delete;
+
+  // Frees a bitmap's pixels when it is not null (disposing twice is harmless).
+  static std::nullptr_t dispose(platform::BitmapData* bitmap) {
+    if (bitmap) bitmap->dispose();
+    return nullptr;
+  }
+  static std::nullptr_t dispose(const Ref<platform::BitmapData>& bitmap) {
+    return dispose(bitmap.get());
+  }
 
   // Calls destroy() of a destroyable object when it is not null.
   template <class T>

@@ -1,5 +1,9 @@
 #include "gx/util/GxStringUtil.h"
 
+#include <algorithm>
+
+#include "platform/BitmapData.h"
+
 #include <cxxabi.h>
 
 #include <cmath>
@@ -225,6 +229,52 @@ std::string GxStringUtil::arrayToCSV(const std::vector<std::int32_t>& data, std:
     }
   }
   return csv;
+}
+
+std::string GxStringUtil::bitmapToCSV(const platform::BitmapData* bitmap, bool invert,
+                                      std::int32_t scale,
+                                      const std::vector<std::int32_t>* colorMap) {
+  if (!bitmap) return std::string();
+  // Enlarging by a whole factor without smoothing repeats each source pixel,
+  // so the enlarged pixel (x, y) is read straight from (x / scale, y / scale)
+  // and no temporary bitmap is needed.
+  const std::int32_t s = scale > 1 ? scale : 1;
+  const std::int64_t w64 = static_cast<std::int64_t>(bitmap->width()) * s;
+  const std::int64_t h64 = static_cast<std::int64_t>(bitmap->height()) * s;
+  if (w64 <= 0 || h64 <= 0 || w64 > platform::BitmapData::MAX_SIZE ||
+      h64 > platform::BitmapData::MAX_SIZE)
+    return std::string();
+  const auto w = static_cast<std::int32_t>(w64);
+  const auto h = static_cast<std::int32_t>(h64);
+  std::vector<std::int32_t> values;
+  values.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (std::int32_t y = 0; y < h; ++y) {
+    for (std::int32_t x = 0; x < w; ++x) {
+      const auto color = static_cast<std::int32_t>(bitmap->getPixel(x / s, y / s) & 0xFFFFFF);
+      std::int32_t value;
+      if (colorMap) {
+        auto it = std::find(colorMap->begin(), colorMap->end(), color);
+        value = it == colorMap->end() ? -1 : static_cast<std::int32_t>(it - colorMap->begin());
+      } else if (invert) {
+        value = color != 0 ? 1 : 0;
+      } else {
+        value = color == 0 ? 1 : 0;
+      }
+      values.push_back(value);
+    }
+  }
+  return arrayToCSV(values, w);
+}
+
+std::string GxStringUtil::imageToCSV(const Dynamic& image, bool invert, std::int32_t scale) {
+  Ref<platform::BitmapData> bitmap;
+  if (image.isString()) {
+    bitmap = platform::BitmapData::fromFile(image.asString());
+  } else if (const Class* cls = image.asClass()) {
+    Ref<Object> instance = cls->create();
+    bitmap = getProperty(Dynamic(instance), "bitmapData").to<Ref<platform::BitmapData>>();
+  }
+  return bitmapToCSV(bitmap.get(), invert, scale);
 }
 
 }  // namespace gx::util

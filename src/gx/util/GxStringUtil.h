@@ -7,6 +7,10 @@
 #include "gx/runtime/Runtime.h"
 #include "gx/util/LabelValuePair.h"
 
+namespace platform {
+class BitmapData;
+}
+
 namespace gx::util {
 
 // Text helpers: durations, money and byte counts, lists as text, HTML font
@@ -75,6 +79,16 @@ class GxStringUtil {
   // beyond the last whole row are left out. invert swaps 0 and 1.
   static std::string arrayToCSV(const std::vector<std::int32_t>& data, std::int32_t width,
                                 bool invert = false);
+  // One value per pixel, row by row: with a colour map the index of the
+  // pixel's colour in it (-1 when absent), otherwise 1 for black and 0 for any
+  // other colour (swapped by invert). A scale above 1 enlarges the bitmap
+  // first, each pixel becoming a scale x scale block.
+  static std::string bitmapToCSV(const platform::BitmapData* bitmap, bool invert = false,
+                                 std::int32_t scale = 1,
+                                 const std::vector<std::int32_t>* colorMap = nullptr);
+  // The image is an asset path (String) or a registered class whose instances
+  // carry their pixels in the field "bitmapData".
+  static std::string imageToCSV(const Dynamic& image, bool invert = false, std::int32_t scale = 1);
 };
 
 }  // namespace gx::util

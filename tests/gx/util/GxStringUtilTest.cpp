@@ -6,7 +6,9 @@
 
 #include "gx/GxG.h"
 #include "gx/GxObject.h"
+#include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxPoint.h"
+#include "platform/BitmapData.h"
 
 namespace {
 
@@ -141,6 +143,42 @@ TEST(GxStringUtilTest, ArrayToCSV) {
   EXPECT_EQ(GxStringUtil::arrayToCSV({1, 2}, 3), "");
   EXPECT_EQ(GxStringUtil::arrayToCSV({1, 2}, 0), "");
   EXPECT_EQ(GxStringUtil::arrayToCSV({1, 2}, -1), "");
+}
+
+// A 2 x 2 bitmap: black, red / white, black (alpha is ignored).
+gx::Ref<platform::BitmapData> checker() {
+  auto b = gx::make<platform::BitmapData>(2, 2, true, 0xFF000000u);
+  b->setPixel32(1, 0, 0x80FF0000u);
+  b->setPixel32(0, 1, 0xFFFFFFFFu);
+  return b;
+}
+
+TEST(GxStringUtilTest, BitmapToCSV) {
+  auto b = checker();
+  EXPECT_EQ(GxStringUtil::bitmapToCSV(b.get()), "1, 0\n0, 1");
+  EXPECT_EQ(GxStringUtil::bitmapToCSV(b.get(), true), "0, 1\n1, 0");
+  // Each pixel becomes a scale x scale block.
+  EXPECT_EQ(GxStringUtil::bitmapToCSV(b.get(), false, 2),
+            "1, 1, 0, 0\n1, 1, 0, 0\n0, 0, 1, 1\n0, 0, 1, 1");
+  const std::vector<std::int32_t> map{0xFFFFFF, 0xFF0000};
+  EXPECT_EQ(GxStringUtil::bitmapToCSV(b.get(), false, 1, &map), "-1, 1\n0, -1");
+  EXPECT_EQ(GxStringUtil::bitmapToCSV(nullptr), "");
+}
+
+TEST(GxStringUtilTest, ImageToCSVReadsAnAssetFile) {
+  const std::string path = ::testing::TempDir() + "csv_checker.png";
+  checker()->savePNG(path);
+  EXPECT_EQ(GxStringUtil::imageToCSV(gx::Dynamic(path)), "1, 0\n0, 1");
+  EXPECT_THROW(GxStringUtil::imageToCSV(gx::Dynamic(path + ".missing")), gx::Error);
+}
+
+TEST(GxStringUtilTest, DisposeReleasesPixelsAndReturnsNull) {
+  auto b = checker();
+  gx::Ref<platform::BitmapData> field = b;
+  field = gx::util::GxDestroyUtil::dispose(field);
+  EXPECT_EQ(field, nullptr);
+  EXPECT_TRUE(b->disposed());
+  EXPECT_EQ(gx::util::GxDestroyUtil::dispose(b), nullptr);  // twice is harmless
 }
 
 }  // namespace

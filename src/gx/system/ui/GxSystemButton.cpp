@@ -4,13 +4,22 @@
 
 namespace gx::system::ui {
 
+namespace {
+using Listener = platform::EventDispatcher::Listener;
+
+// The button listens to itself; its listeners borrow it, so that it does not
+// own itself until destroy.
+Listener borrowed(GxSystemButton* b, void (GxSystemButton::*handler)(platform::Event*)) {
+  return Listener::bindBorrowed(b, handler);
+}
+}  // namespace
+
 template <class F>
 void GxSystemButton::eachListener(F f) {
-  using L = platform::EventDispatcher::Listener;
-  f(platform::MouseEvent::MOUSE_UP, L::bind(this, &GxSystemButton::onMouseUp));
-  f(platform::MouseEvent::MOUSE_DOWN, L::bind(this, &GxSystemButton::onMouseDown));
-  f(platform::MouseEvent::MOUSE_OUT, L::bind(this, &GxSystemButton::onMouseOut));
-  f(platform::MouseEvent::MOUSE_OVER, L::bind(this, &GxSystemButton::onMouseOver));
+  f(platform::MouseEvent::MOUSE_UP, borrowed(this, &GxSystemButton::onMouseUp));
+  f(platform::MouseEvent::MOUSE_DOWN, borrowed(this, &GxSystemButton::onMouseDown));
+  f(platform::MouseEvent::MOUSE_OUT, borrowed(this, &GxSystemButton::onMouseOut));
+  f(platform::MouseEvent::MOUSE_OVER, borrowed(this, &GxSystemButton::onMouseOver));
 }
 
 void GxSystemButton::construct(const Ref<platform::BitmapData>& icon, std::function<void()> handler,
