@@ -9,6 +9,7 @@
 
 #include "gx/runtime/Error.h"
 #include "gx/runtime/Make.h"
+#include "gx/runtime/Num.h"
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ std::uint32_t channelShift(std::uint32_t channel) {
     case BitmapData::ALPHA:
       return 24;
   }
-  throw gx::Error("copyChannel: unknown channel " + std::to_string(channel));
+  throw gx::Error("copyChannel: unknown channel " + gx::formatInt(channel));
 }
 
 std::uint32_t clampByte(double v) {
@@ -60,9 +61,8 @@ BitmapData::~BitmapData() {
 void BitmapData::construct(std::int32_t width, std::int32_t height, bool transparent,
                            std::uint32_t fillColor) {
   if (width <= 0 || height <= 0 || width > MAX_SIZE || height > MAX_SIZE)
-    throw gx::Error("Invalid BitmapData size " + std::to_string(width) + " x " +
-                    std::to_string(height) + ": each side must be 1 to " +
-                    std::to_string(MAX_SIZE));
+    throw gx::Error("Invalid BitmapData size " + gx::formatInt(width) + " x " +
+                    gx::formatInt(height) + ": each side must be 1 to " + gx::formatInt(MAX_SIZE));
   width_ = width;
   height_ = height;
   transparent_ = transparent;

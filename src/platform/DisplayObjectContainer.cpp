@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gx/runtime/Error.h"
+#include "gx/runtime/Num.h"
 
 namespace platform {
 
@@ -24,7 +25,7 @@ DisplayObject* DisplayObjectContainer::addChild(const gx::Ref<DisplayObject>& ch
 DisplayObject* DisplayObjectContainer::addChildAt(const gx::Ref<DisplayObject>& child, int index) {
   if (!child) throw gx::Error("addChildAt: the child is null");
   if (index < 0 || index > numChildren())
-    throw gx::Error("addChildAt: index " + std::to_string(index) + " is out of range");
+    throw gx::Error("addChildAt: index " + gx::formatInt(index) + " is out of range");
   auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
   if (child.get() == this || (asContainer && asContainer->contains(this)))
     throw gx::Error("addChild: an object cannot be added inside itself");
@@ -57,7 +58,7 @@ gx::Ref<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child)
 
 gx::Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
   if (index < 0 || index >= numChildren())
-    throw gx::Error("removeChildAt: index " + std::to_string(index) + " is out of range");
+    throw gx::Error("removeChildAt: index " + gx::formatInt(index) + " is out of range");
   gx::Ref<DisplayObject> keep = children_[index];
   detach(index);
   return keep;
@@ -76,7 +77,7 @@ void DisplayObjectContainer::removeChildren() {
 
 DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
   if (index < 0 || index >= numChildren())
-    throw gx::Error("getChildAt: index " + std::to_string(index) + " is out of range");
+    throw gx::Error("getChildAt: index " + gx::formatInt(index) + " is out of range");
   return children_[index].get();
 }
 
@@ -90,7 +91,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   if (!child || child->parent_ != this)
     throw gx::Error("setChildIndex: the object is not a child of this container");
   if (index < 0 || index >= numChildren())
-    throw gx::Error("setChildIndex: index " + std::to_string(index) + " is out of range");
+    throw gx::Error("setChildIndex: index " + gx::formatInt(index) + " is out of range");
   addChildAt(gx::Ref<DisplayObject>(child), index);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gx/runtime/Error.h"
+#include "gx/runtime/Num.h"
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
 
@@ -52,18 +53,18 @@ void Tilesheet::drawTiles(Graphics& graphics, const std::vector<double>& tileDat
   const int len = recordLength(flags);
   const size_t total = count < 0 ? tileData.size() : static_cast<size_t>(count);
   if (total > tileData.size())
-    throw gx::Error("drawTiles: count " + std::to_string(total) + " is larger than the " +
-                    std::to_string(tileData.size()) + " values given");
+    throw gx::Error("drawTiles: count " + gx::formatInt(static_cast<std::int32_t>(total)) +
+                    " is larger than the " +
+                    gx::formatInt(static_cast<std::int32_t>(tileData.size())) + " values given");
   if (total % len != 0)
-    throw gx::Error("drawTiles: " + std::to_string(total) +
-                    " values are not a whole number of records of " + std::to_string(len));
+    throw gx::Error("drawTiles: " + gx::formatInt(static_cast<std::int32_t>(total)) +
+                    " values are not a whole number of records of " + gx::formatInt(len));
   const size_t records = total / len;
   for (size_t r = 0; r < records; ++r) {
     double id = tileData[r * len + 2];
     if (!(id >= 0 && id < numTiles()) || id != std::floor(id))
-      throw gx::Error("drawTiles: record " + std::to_string(r) + " names tile " +
-                      std::to_string(id) + " of a sheet with " + std::to_string(numTiles()) +
-                      " tiles");
+      throw gx::Error("drawTiles: record " + gx::formatInt(r) + " names tile " + gx::formatInt(id) +
+                      " of a sheet with " + gx::formatInt(numTiles()) + " tiles");
   }
   if (records == 0 || bitmap_->disposed()) return;
 

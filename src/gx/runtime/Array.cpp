@@ -1,5 +1,7 @@
 #include "gx/runtime/Array.h"
 
+#include "gx/runtime/Num.h"
+
 namespace gx {
 
 Dynamic Array::get(int i) const {
@@ -8,7 +10,7 @@ Dynamic Array::get(int i) const {
 }
 
 void Array::set(int i, const Dynamic& v) {
-  if (i < 0) throw Error("Array index out of range: " + std::to_string(i));
+  if (i < 0) throw Error("Array index out of range: " + gx::formatInt(i));
   if (i >= length()) items.resize(static_cast<size_t>(i) + 1);
   items[static_cast<size_t>(i)] = v;
 }

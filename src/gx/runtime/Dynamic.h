@@ -21,11 +21,11 @@ class EnumValue;
 class EnumType;
 class Class;
 
-// A value of any kind the specification's dynamic code handles: null, Bool,
+// A value of any kind that dynamic engine and game code handles: null, Bool,
 // Int (32-bit), Float (double), String (UTF-8), a reference to an object
 // (arrays, anonymous records, callables and enum values are objects with their
 // own kind), a class, or an enum type. Strings are held by value; everything
-// else by reference, so arrays and records are shared like the originals.
+// else by reference, so arrays and records are shared between holders.
 class Dynamic {
  public:
   enum class Kind {

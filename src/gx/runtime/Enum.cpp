@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gx/runtime/Num.h"
+
 namespace gx {
 
 EnumType::EnumType(std::string name, std::vector<std::string> constructors)
@@ -16,7 +18,7 @@ EnumValue::EnumValue(const EnumType* type, int index, std::vector<Dynamic> args)
     : type_(type), index_(index), args_(std::move(args)) {
   if (!type_ || index_ < 0 || index_ >= static_cast<int>(type_->constructors().size()))
     throw Error("Unknown enum index " + (type_ ? type_->name() : std::string("?")) + "@" +
-                std::to_string(index));
+                gx::formatInt(index));
 }
 
 bool EnumValue::equals(const EnumValue& o) const {

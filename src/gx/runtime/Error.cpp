@@ -1,10 +1,12 @@
 #include "gx/runtime/Error.h"
 
+#include "gx/runtime/Num.h"
+
 namespace gx {
 
 ArgumentCountError::ArgumentCountError(int expected_, int passed_)
-    : Error("Invalid number of arguments: " + std::to_string(expected_) + " expected, " +
-            std::to_string(passed_) + " passed"),
+    : Error("Invalid number of arguments: " + gx::formatInt(expected_) + " expected, " +
+            gx::formatInt(passed_) + " passed"),
       expected(expected_),
       passed(passed_) {}
 

@@ -5,8 +5,8 @@
 
 namespace gx {
 
-// The engine's thrown error: a message, as the specification's "throws an
-// error" means. Callers that catch it log or show the text.
+// The error the engine throws on misuse: just a message. Callers that catch
+// it log or show the text.
 class Error : public std::runtime_error {
  public:
   explicit Error(const std::string& message) : std::runtime_error(message) {}
