@@ -32,18 +32,6 @@ const EnumType* Registry::findEnum(std::string_view name) const {
   return it == enums_.end() ? nullptr : it->second.get();
 }
 
-const Class* Registry::findClassLoose(std::string_view name) const {
-  if (const Class* c = findClass(name)) return c;
-  const Class* found = nullptr;
-  for (const auto& [full, cls] : classes_) {
-    if (cls->shortName() == name) {
-      if (found) return nullptr;  // ambiguous
-      found = cls.get();
-    }
-  }
-  return found;
-}
-
 Ref<Object> Registry::create(std::string_view name, Args args) const {
   const Class* c = findClass(name);
   if (!c) throw Error("Class not found " + std::string(name));

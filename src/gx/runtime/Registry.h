@@ -26,8 +26,6 @@ class Registry {
   // Lookups give null for unknown names.
   const Class* findClass(std::string_view name) const;
   const EnumType* findEnum(std::string_view name) const;
-  // Finds a class by its full name or, failing that, by a unique short name.
-  const Class* findClassLoose(std::string_view name) const;
 
   // Creation by name, refused for unregistered names.
   Ref<Object> create(std::string_view name, Args args = {}) const;
