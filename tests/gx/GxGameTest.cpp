@@ -69,16 +69,16 @@ TEST_F(LoopTest, OnlyTheLaterOfTwoRequestsIsInstalled) {
 TEST_F(LoopTest, SwipesLastUntilThePostUpdateSignal) {
   std::size_t seenAfterUpdate = 99;
   first()->onUpdate = [](LogState&) { GxG::swipes.push_back(make<gx::input::GxSwipe>()); };
-  GxG::signals->postUpdate->add([&] { seenAfterUpdate = GxG::swipes.size(); });
+  GxG::signals->postUpdate->add(gx::delegate([&] { seenAfterUpdate = GxG::swipes.size(); }));
   run->frame(16);
   EXPECT_EQ(seenAfterUpdate, 1u);
   EXPECT_TRUE(GxG::swipes.empty());
 }
 
 TEST_F(LoopTest, TheDrawCallCounterIsZeroedAfterThePreDrawSignal) {
-  GxG::signals->preDraw->add([] { gx::system::layer::TileSheetExt::_DRAWCALLS = 7; });
+  GxG::signals->preDraw->add(gx::delegate([] { gx::system::layer::TileSheetExt::_DRAWCALLS = 7; }));
   std::int32_t inPluginDraw = -1;
-  GxG::signals->postDraw->add([&] { inPluginDraw = gx::system::layer::TileSheetExt::_DRAWCALLS; });
+  GxG::signals->postDraw->add(gx::delegate([&] { inPluginDraw = gx::system::layer::TileSheetExt::_DRAWCALLS; }));
   run->frame(16);
   EXPECT_EQ(inPluginDraw, 0);
 }
@@ -258,7 +258,7 @@ TEST_F(LoopTest, AGameResetFromAStateRestartsTheInitialStateInTheSameStep) {
 
 TEST_F(LoopTest, AResizeReachesTheStateAndListenersBeforeTheScaleModeRemeasures) {
   double scaleSeen = 0;
-  GxG::signals->gameResized->add([&](std::int32_t, std::int32_t) { scaleSeen = game().scaleX; });
+  GxG::signals->gameResized->add(gx::delegate([&](std::int32_t, std::int32_t) { scaleSeen = game().scaleX; }));
   EXPECT_DOUBLE_EQ(game().scaleX, 2);  // 640 x 360 window, 320 x 180 game
   run->resize(960, 540);
   run->frame(16);

@@ -22,7 +22,7 @@ void registerTypes() {
 void noteSignals() {
   auto& s = *gx::GxG::signals;
   auto on = [](gx::util::GxSignal0& signal, std::string name) {
-    signal.add([name] { note(name); });
+    signal.add(gx::delegate([name] { note(name); }));
   };
   on(*s.stateSwitched, "stateSwitched");
   on(*s.gameReset, "gameReset");
@@ -33,9 +33,9 @@ void noteSignals() {
   on(*s.postDraw, "postDraw");
   on(*s.focusGained, "focusGained");
   on(*s.focusLost, "focusLost");
-  s.gameResized->add([](std::int32_t w, std::int32_t h) {
+  s.gameResized->add(gx::delegate([](std::int32_t w, std::int32_t h) {
     note("gameResized " + gx::formatInt(w) + "x" + gx::formatInt(h));
-  });
+  }));
 }
 
 }  // namespace looptest

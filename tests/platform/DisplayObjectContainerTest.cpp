@@ -85,9 +85,9 @@ using StageEvents = platformtest::HeadlessStage;
 // returns, and only when the new parent is on the stage.
 TEST_F(StageEvents, AddedToStageFiresInsideAddChild) {
   std::vector<std::string> log;
-  auto record = [&log](Event* e) {
+  auto record = gx::delegate([&log](Event* e) {
     log.push_back(static_cast<DisplayObject*>(e->currentTarget)->name + ":" + e->type);
-  };
+  });
   auto parent = named("parent"), child = named("child");
   parent->addEventListener(Event::ADDED_TO_STAGE, record);
   parent->addEventListener(Event::REMOVED_FROM_STAGE, record);
@@ -122,8 +122,8 @@ TEST_F(StageEvents, ListenerThatAddsChildrenOnArrival) {
   auto parent = named("parent");
   int childEvents = 0;
   auto child = named("child");
-  child->addEventListener(Event::ADDED_TO_STAGE, [&](Event*) { ++childEvents; });
-  parent->addEventListener(Event::ADDED_TO_STAGE, [&](Event*) { parent->addChild(child); });
+  child->addEventListener(Event::ADDED_TO_STAGE, gx::delegate([&](Event*) { ++childEvents; }));
+  parent->addEventListener(Event::ADDED_TO_STAGE, gx::delegate([&](Event*) { parent->addChild(child); }));
   stage->addChild(parent);
   EXPECT_EQ(childEvents, 1);
   parent->removeAllEventListeners();

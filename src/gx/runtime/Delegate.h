@@ -25,7 +25,7 @@ class Delegate<R(A...)> {
 
   template <class F>
   requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-           !std::is_pointer_v<std::decay_t<F>>) Delegate(F f)
+           !std::is_pointer_v<std::decay_t<F>>) explicit Delegate(F f)
       : fn_(std::move(f)), id_(CallableId::fresh()) {}
 
   Delegate(R (*f)(A...)) : fn_(f), id_(f ? CallableId::ofFunction(f) : CallableId()) {}
@@ -74,5 +74,26 @@ class Delegate<R(A...)> {
   std::function<R(A...)> fn_;
   CallableId id_;
 };
+
+namespace detail {
+template <class M>
+struct CallSignature;
+template <class C, class R, class... A>
+struct CallSignature<R (C::*)(A...) const> {
+  using type = R(A...);
+};
+template <class C, class R, class... A>
+struct CallSignature<R (C::*)(A...)> {
+  using type = R(A...);
+};
+}  // namespace detail
+
+// Wraps a lambda (or any callable with one call operator) once, giving it one
+// identity: keep the result to add and later remove the same handler.
+template <class F>
+auto delegate(F f) {
+  using Sig = typename detail::CallSignature<decltype(&F::operator())>::type;
+  return Delegate<Sig>(std::move(f));
+}
 
 }  // namespace gx

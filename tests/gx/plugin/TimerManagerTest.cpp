@@ -33,9 +33,9 @@ TEST_F(TimerManagerTest, RunsTimersInListOrderWithAllCompletionsOfOneFirst) {
   std::string log;
   // Endless, so that neither leaves the list and reorders it.
   make<GxTimer>(
-      0.5, [&](GxTimer*) { log += "a"; }, 0);
+      0.5, gx::delegate([&](GxTimer*) { log += "a"; }), 0);
   make<GxTimer>(
-      0.5, [&](GxTimer*) { log += "b"; }, 0);
+      0.5, gx::delegate([&](GxTimer*) { log += "b"; }), 0);
   step(1.0);
   EXPECT_EQ(log, "aabb");
 }
@@ -43,7 +43,7 @@ TEST_F(TimerManagerTest, RunsTimersInListOrderWithAllCompletionsOfOneFirst) {
 TEST_F(TimerManagerTest, FinishingTimerSwapsTheLastIntoItsPlaceWhichSkipsAFrame) {
   int bCalls = 0;
   auto a = make<GxTimer>(0.1);
-  auto b = make<GxTimer>(0.15, [&](GxTimer*) { ++bCalls; });
+  auto b = make<GxTimer>(0.15, gx::delegate([&](GxTimer*) { ++bCalls; }));
   step(0.1);  // a finishes; b moves to index 0 and is not advanced
   EXPECT_TRUE(a->finished);
   EXPECT_EQ(b->_timeCounter, 0);
@@ -56,7 +56,7 @@ TEST_F(TimerManagerTest, FinishingTimerSwapsTheLastIntoItsPlaceWhichSkipsAFrame)
 TEST_F(TimerManagerTest, TimerStartedFromACallbackRunsInTheSamePass) {
   Ref<GxTimer> inner;
   make<GxTimer>(
-      0.2, [&](GxTimer*) { inner = make<GxTimer>(1.0); }, 2);
+      0.2, gx::delegate([&](GxTimer*) { inner = make<GxTimer>(1.0); }), 2);
   step(0.2);
   ASSERT_TRUE(inner);
   EXPECT_DOUBLE_EQ(inner->_timeCounter, 0.2);
@@ -71,7 +71,7 @@ TEST_F(TimerManagerTest, NegativeTimeIsNeverAdvanced) {
 
 TEST_F(TimerManagerTest, StateSwitchDropsTimersWhichCanBeStartedAgain) {
   int calls = 0;
-  auto t = make<GxTimer>(0.5, [&](GxTimer*) { ++calls; });
+  auto t = make<GxTimer>(0.5, gx::delegate([&](GxTimer*) { ++calls; }));
   GxTimer::manager->onStateSwitch();
   EXPECT_EQ(GxTimer::manager->count(), 0);
   step(1.0);

@@ -49,10 +49,10 @@ TEST_F(GxPathTest, SteersTowardsTheNodeAndStopsOnIt) {
   int completions = 0;
   auto path = make<GxPath>();
   path->add(100, 50);
-  path->onComplete = [&](GxPath* p) {
+  path->onComplete = gx::delegate([&](GxPath* p) {
     ++completions;
     EXPECT_TRUE(p->finished);
-  };
+  });
   path->start(obj.get(), path->nodes, 50);
   EXPECT_TRUE(obj->immovable);
   step(0.5);

@@ -139,10 +139,10 @@ class GxCallbackPointTest : public ::testing::Test {
  protected:
   std::string log;
   GxCallbackPoint::Callback record(char name) {
-    return [this, name](GxPoint* p) {
+    return gx::delegate([this, name](GxPoint* p) {
       log += name;
       log += "(" + gx::formatFloat(p->x) + "," + gx::formatFloat(p->y) + ")";
-    };
+    });
   }
 };
 

@@ -55,10 +55,10 @@ TEST_F(GxSaveTest, NewSlotStartsEmptyAndCloseWritesItThenUnbinds) {
 
   int calls = 0;
   bool told = false;
-  EXPECT_TRUE(save->close(0, [&](bool ok) {
+  EXPECT_TRUE(save->close(0, gx::delegate([&](bool ok) {
     ++calls;
     told = ok;
-  }));
+  })));
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(told);
   EXPECT_EQ(slurp(slot("fresh")), "og");
@@ -102,7 +102,7 @@ TEST_F(GxSaveTest, BindingAnotherSlotDropsTheFirstUnwritten) {
 
 TEST_F(GxSaveTest, UnboundCallsDoNothing) {
   bool called = false;
-  auto cb = [&](bool) { called = true; };
+  auto cb = gx::delegate([&](bool) { called = true; });
   EXPECT_FALSE(save->flush(0, cb));
   EXPECT_FALSE(save->erase());
   EXPECT_FALSE(save->close(0, cb));
@@ -141,7 +141,7 @@ TEST_F(GxSaveTest, AFailedWriteReportsErrorAndKeepsTheOldFile) {
   ASSERT_TRUE(save->flush());
   save->data.set("f", Dynamic(gx::makeFunction([](gx::Args) { return Dynamic(); })));
   bool told = true;
-  EXPECT_FALSE(save->close(0, [&](bool ok) { told = ok; }));
+  EXPECT_FALSE(save->close(0, gx::delegate([&](bool ok) { told = ok; })));
   EXPECT_FALSE(told);
   EXPECT_EQ(save->name, "");  // the write ran, so the close unbinds
   EXPECT_EQ(slurp(slot("slot")), "oy1:ai1g");

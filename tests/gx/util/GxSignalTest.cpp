@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -158,6 +159,29 @@ TEST(GxSignalTest, BoundMethodIdentity) {
   s->remove(Delegate<void()>::bind(a.get(), &Counter::hit));
   EXPECT_FALSE(s->has(Delegate<void()>::bind(a.get(), &Counter::hit)));
   EXPECT_TRUE(s->has(Delegate<void()>::bind(b.get(), &Counter::hit)));
+}
+
+// A plain lambda never turns into a listener by itself: each conversion would
+// be a new identity, so add(f) twice would give two handlers and remove(f)
+// would miss. Wrapped once, it is one listener however it is passed on.
+TEST(GxSignalTest, WrappedLambdaIsOneListener) {
+  auto lambda = [] {};
+  static_assert(!std::is_convertible_v<decltype(lambda), Delegate<void()>>);
+  auto s = make<GxSignal0>();
+  int hits = 0;
+  auto f = gx::delegate([&hits] { ++hits; });
+  s->add(f);
+  s->add(f);
+  EXPECT_EQ(s->handlers().size(), 1u);
+  s->dispatch();
+  EXPECT_EQ(hits, 1);
+  auto copy = f;
+  EXPECT_TRUE(s->has(copy));
+  s->remove(f);
+  EXPECT_FALSE(s->has(f));
+  EXPECT_TRUE(s->handlers().empty());
+  s->dispatch();
+  EXPECT_EQ(hits, 1);
 }
 
 TEST(GxSignalTest, TypedArgumentsAndFacade) {

@@ -48,11 +48,10 @@ TEST_F(GxTimerTest, OneUpdateSpanningSeveralPeriodsCatchesUp) {
     std::vector<std::int32_t> seen;
     std::vector<bool> finishedInCallback;
     auto t = make<GxTimer>(
-        c.time,
-        [&](GxTimer* timer) {
+        c.time, gx::delegate([&](GxTimer* timer) {
           seen.push_back(timer->_loopsCounter);
           finishedInCallback.push_back(timer->finished);
-        },
+        }),
         c.loops);
     step(c.elapsed);
     EXPECT_EQ(seen, c.seen);
@@ -68,7 +67,7 @@ TEST_F(GxTimerTest, OneUpdateSpanningSeveralPeriodsCatchesUp) {
 TEST_F(GxTimerTest, EndlessTimerKeepsFiringAndCountsLoopsLeftBelowZero) {
   int calls = 0;
   auto t = make<GxTimer>(
-      0.25, [&](GxTimer*) { ++calls; }, 0);
+      0.25, gx::delegate([&](GxTimer*) { ++calls; }), 0);
   for (int i = 0; i < 8; ++i) step(0.25);
   EXPECT_EQ(calls, 8);
   EXPECT_FALSE(t->finished);
@@ -79,7 +78,7 @@ TEST_F(GxTimerTest, EndlessTimerKeepsFiringAndCountsLoopsLeftBelowZero) {
 TEST_F(GxTimerTest, ZeroTimeEndlessTimerCompletesOncePerUpdate) {
   int calls = 0;
   auto t = make<GxTimer>(
-      0.0, [&](GxTimer*) { ++calls; }, 0);
+      0.0, gx::delegate([&](GxTimer*) { ++calls; }), 0);
   step(0.1);
   EXPECT_EQ(calls, 1);
   step(0.1);
@@ -87,14 +86,14 @@ TEST_F(GxTimerTest, ZeroTimeEndlessTimerCompletesOncePerUpdate) {
   // With a loop count, all of them still run in the next update.
   int counted = 0;
   make<GxTimer>(
-      0.0, [&](GxTimer*) { ++counted; }, 4);
+      0.0, gx::delegate([&](GxTimer*) { ++counted; }), 4);
   step(0.1);
   EXPECT_EQ(counted, 4);
 }
 
 TEST_F(GxTimerTest, StartTakesAbsoluteValuesAndResetRestarts) {
   int calls = 0;
-  GxTimer::Callback cb = [&](GxTimer*) { ++calls; };
+  GxTimer::Callback cb = gx::delegate([&](GxTimer*) { ++calls; });
   auto t = make<GxTimer>();
   EXPECT_FALSE(listed(t.get()));
   t->start(-2, cb, -3);
@@ -120,11 +119,10 @@ TEST_F(GxTimerTest, StartTakesAbsoluteValuesAndResetRestarts) {
 TEST_F(GxTimerTest, CancelInsideTheCallbackEndsTheCatchUp) {
   int calls = 0;
   auto t = make<GxTimer>(
-      0.1,
-      [&](GxTimer* timer) {
+      0.1, gx::delegate([&](GxTimer* timer) {
         ++calls;
         timer->cancel();
-      },
+      }),
       0);
   step(1.0);
   EXPECT_EQ(calls, 1);
@@ -136,9 +134,9 @@ TEST_F(GxTimerTest, CancelInsideTheCallbackEndsTheCatchUp) {
 
 TEST_F(GxTimerTest, RestartInsideTheLastCallbackKeepsTheTimerRunning) {
   int calls = 0;
-  auto t = make<GxTimer>(0.5, [&](GxTimer* timer) {
+  auto t = make<GxTimer>(0.5, gx::delegate([&](GxTimer* timer) {
     if (++calls == 1) timer->reset();
-  });
+  }));
   step(1.2);  // reset zeroed the counters: no second loop in this frame
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(t->finished);
@@ -162,7 +160,7 @@ TEST_F(GxTimerTest, ProgressAndPause) {
 
 TEST_F(GxTimerTest, DestroyedTimerCountsOnSilently) {
   int calls = 0;
-  auto t = make<GxTimer>(0.5, [&](GxTimer*) { ++calls; });
+  auto t = make<GxTimer>(0.5, gx::delegate([&](GxTimer*) { ++calls; }));
   t->destroy();
   step(0.6);
   EXPECT_EQ(calls, 0);

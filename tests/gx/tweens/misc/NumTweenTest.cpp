@@ -13,7 +13,7 @@ using NumTweenTest = TweenTest;
 
 TEST_F(NumTweenTest, CallsTheFunctionEveryFrameEndingExactlyOnTheTarget) {
   std::vector<double> seen;
-  GxTween::num(1, 0, 0.5, nullptr, [&](double v) { seen.push_back(v); });
+  GxTween::num(1, 0, 0.5, nullptr, gx::delegate([&](double v) { seen.push_back(v); }));
   for (int i = 0; i < 3; ++i) step(0.2);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_DOUBLE_EQ(seen[0], 0.6);
@@ -25,7 +25,7 @@ TEST_F(NumTweenTest, RunsDuringTheDelayAndBackwardEndsAtTheStart) {
   std::vector<double> seen;
   Ref<Record> options(
       new Record{{"type", GxTween::ONESHOT | GxTween::BACKWARD}, {"startDelay", 0.5}});
-  GxTween::num(0, 10, 1, options, [&](double v) { seen.push_back(v); });
+  GxTween::num(0, 10, 1, options, gx::delegate([&](double v) { seen.push_back(v); }));
   step(0.25);
   step(1.25);
   EXPECT_EQ(seen, (std::vector<double>{10, 0}));
@@ -34,11 +34,11 @@ TEST_F(NumTweenTest, RunsDuringTheDelayAndBackwardEndsAtTheStart) {
 TEST_F(NumTweenTest, FunctionCancellingItsOwnTweenMidPassIsSafe) {
   Ref<NumTween> self;
   int calls = 0;
-  self = GxTween::num(0, 1, 1, nullptr, [&](double) {
+  self = GxTween::num(0, 1, 1, nullptr, gx::delegate([&](double) {
     ++calls;
     self->cancel();
     self = nullptr;
-  });
+  }));
   auto last = GxTween::num(0, 1, 1, nullptr);
   step(0.25);
   // The last tween moved into the freed slot and was not advanced this frame.
