@@ -141,7 +141,11 @@ class GxCallbackPointTest : public ::testing::Test {
   GxCallbackPoint::Callback record(char name) {
     return gx::delegate([this, name](GxPoint* p) {
       log += name;
-      log += "(" + gx::formatFloat(p->x) + "," + gx::formatFloat(p->y) + ")";
+      log += '(';
+      log += gx::formatFloat(p->x);
+      log += ',';
+      log += gx::formatFloat(p->y);
+      log += ')';
     });
   }
 };

@@ -284,8 +284,13 @@ TEST_F(GxSaveReaderTest, HostileTextsAreRefused) {
 
   std::string wide = "o";
   for (int i = 0; i <= GxSaveReader::MAX_FIELDS; ++i) {
-    std::string name = "f" + std::to_string(i);
-    wide += "y" + std::to_string(name.size()) + ":" + name + "n";
+    std::string name = "f";
+    name += std::to_string(i);
+    wide += 'y';
+    wide += std::to_string(name.size());
+    wide += ':';
+    wide += name;
+    wide += 'n';
   }
   EXPECT_EQ(errorOf(wide + "g"), "Too many fields");
 }

@@ -2,9 +2,13 @@
 
 namespace gx::text::pxText {
 
+// One font at a time leaves the storage, which stays whole meanwhile: a font
+// that lets go of its graphic may reach the storage again.
 void PxBitmapFont::clearStorage() {
-  std::map<std::string, Ref<PxBitmapFont>> old;
-  old.swap(_storage);
+  while (!_storage.empty()) {
+    auto node = _storage.extract(_storage.begin());
+    node.mapped() = nullptr;
+  }
 }
 
 void PxBitmapFont::registerClass() {
