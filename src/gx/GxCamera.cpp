@@ -386,6 +386,7 @@ void GxCamera::fade(std::uint32_t color, double duration, bool fadeIn, Callback 
 
 void GxCamera::shake(double intensity, double duration, Callback onComplete, bool force,
                      std::int32_t direction) {
+  if (!_fxShakeOffset) return;  // destroyed
   if (!force && (_fxShakeOffset->x != 0 || _fxShakeOffset->y != 0)) return;
   _fxShakeIntensity = intensity;
   _fxShakeDuration = duration;
@@ -437,8 +438,9 @@ void GxCamera::updateFade() {
   }
 }
 
+// An earlier effect's completion may have destroyed the camera.
 void GxCamera::updateShake() {
-  if (!(_fxShakeDuration > 0 && allowShake)) return;
+  if (!(_fxShakeDuration > 0 && allowShake) || !_fxShakeOffset) return;
   _fxShakeDuration -= GxG::elapsed;
   if (_fxShakeDuration <= 0) {
     _fxShakeOffset->set(0, 0);

@@ -78,19 +78,30 @@ void GxG::reset() {
   worldDivisions = 6;
 }
 
+namespace {
+// Requests need the game object; without one they would crash at the next
+// step, far from the call.
+GxGame& runningGame(const char* request) {
+  if (!GxG::game) throw Error(std::string("GxG.") + request + ": no game is running");
+  return *GxG::game;
+}
+}  // namespace
+
 void GxG::switchState(const Ref<GxState>& state) {
-  game->_requestedState = state;
+  if (!state) throw Error("GxG.switchState: the state to switch to is null");
+  runningGame("switchState")._requestedState = state;
 }
 
 void GxG::resetState() {
-  const Class* cls = game->_state ? game->_state->getClass() : nullptr;
+  GxGame& game = runningGame("resetState");
+  const Class* cls = game._state ? game._state->getClass() : nullptr;
   Ref<GxState> fresh = cls ? cast<GxState>(cls->create({})) : Ref<GxState>();
   if (!fresh) throw Error("The current state's class cannot be created by name");
-  game->_requestedState = fresh;
+  game._requestedState = fresh;
 }
 
 void GxG::resetGame() {
-  game->_resetGame = true;
+  runningGame("resetGame")._resetGame = true;
 }
 
 void GxG::resizeGame(std::int32_t w, std::int32_t h) {
@@ -165,6 +176,7 @@ bool GxG::set_fullscreen(bool value) {
 }
 
 Ref<input::mouse::GxMouse> GxG::set_mouse(const Ref<input::mouse::GxMouse>& newMouse) {
+  if (!newMouse) throw Error("GxG.set_mouse: the mouse is null");
   if (!mouse) return mouse = inputs->add(newMouse);
   if (Ref<input::mouse::GxMouse> replaced = inputs->replace(mouse, newMouse)) {
     Ref<input::mouse::GxMouse> old = std::move(mouse);
@@ -177,6 +189,7 @@ Ref<input::mouse::GxMouse> GxG::set_mouse(const Ref<input::mouse::GxMouse>& newM
 
 Ref<system::scaleModes::BaseScaleMode> GxG::set_scaleMode(
     const Ref<system::scaleModes::BaseScaleMode>& mode) {
+  if (!mode) throw Error("GxG.set_scaleMode: the scale mode is null");
   _scaleMode = mode;
   if (game) game->onResize(nullptr);
   return mode;

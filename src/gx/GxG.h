@@ -50,7 +50,8 @@ class GxG {
   // game reset.
   static void reset();
 
-  // Requests: carried out by the game object's next step.
+  // Requests: carried out by the game object's next step. A null state, or
+  // a request without a game object, throws gx::Error at once.
   static void switchState(const Ref<GxState>& state);
   // A new instance of the current state's class.
   static void resetState();

@@ -166,6 +166,9 @@ void GxGame::draw() {
 }
 
 void GxGame::switchState() {
+  // Checked before anything is torn down: a request written by name can be
+  // null.
+  if (!_requestedState) throw Error("GxGame.switchState: the requested state is null");
   text::pxText::PxBitmapFont::clearStorage();
   GxG::bitmap->clearCache();
   if (GxG::cameras->list->size() <= 1) GxG::cameras->reset();

@@ -50,6 +50,7 @@ void GxObject::destroy() {
 }
 
 void GxObject::update() {
+  if (!last) return;  // destroyed
   last->set_x(x);
   last->set_y(y);
   if (moves) updateMotion();

@@ -58,7 +58,7 @@ class GxObject : public GxBasic {
   // size stay.
   void destroy() override;
   // Remembers the position in last, moves when moves is set, and rolls
-  // touching into wasTouching.
+  // touching into wasTouching. Nothing once destroyed.
   void update() override;
   void draw() override {}
   virtual void initVars();

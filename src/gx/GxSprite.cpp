@@ -61,6 +61,7 @@ std::int32_t GxSprite::bitmapHeight() const {
 
 GxSprite* GxSprite::loadGraphic(const Dynamic& graphic, bool animated, std::int32_t width,
                                 std::int32_t height, bool unique, const std::string& key) {
+  if (destroyed()) return this;
   Ref<CachedGraphics> entry = GxG::bitmap ? GxG::bitmap->add(graphic, unique, key) : nullptr;
   if (!entry || !entry->bitmap) return this;
   bakedRotationAngle = 0;
@@ -104,7 +105,7 @@ GxSprite* GxSprite::loadGraphic(const Dynamic& graphic, bool animated, std::int3
 
 GxSprite* GxSprite::makeGraphic(std::int32_t width, std::int32_t height, std::int32_t color,
                                 bool unique, const std::string& key) {
-  if (!GxG::bitmap) return this;
+  if (!GxG::bitmap || destroyed()) return this;
   bakedRotationAngle = 0;
   set_cachedGraphics(GxG::bitmap->create(width, height, color, unique, key).get());
   region = make<Region>();
@@ -125,7 +126,7 @@ Ref<platform::BitmapData> GxSprite::get_pixels() const {
 }
 
 Ref<platform::BitmapData> GxSprite::set_pixels(const Ref<platform::BitmapData>& pixels) {
-  if (!GxG::bitmap || !pixels) return pixels;
+  if (!GxG::bitmap || !pixels || destroyed()) return pixels;
   std::string key = GxG::bitmap->getCacheKeyFor(pixels.get());
   if (key.empty()) {
     key = GxG::bitmap->getUniqueKey();
@@ -152,6 +153,7 @@ Ref<platform::BitmapData> GxSprite::set_pixels(const Ref<platform::BitmapData>& 
 }
 
 GxSprite* GxSprite::loadGraphicFromSprite(GxSprite* sprite) {
+  if (!sprite || destroyed()) return this;
   region = sprite->region ? sprite->region->clone() : nullptr;
   bakedRotationAngle = sprite->bakedRotationAngle;
   set_cachedGraphics(sprite->cachedGraphics.get());
@@ -188,7 +190,7 @@ CachedGraphics* GxSprite::set_cachedGraphics(CachedGraphics* value) {
 }
 
 void GxSprite::updateFrameData() {
-  if (!cachedGraphics || !region) return;
+  if (!cachedGraphics || !region || destroyed()) return;
   system::layer::TileSheetData* sheet = cachedGraphics->get_tilesheet();
   if (!sheet) return;
   framesData = sheet->getSpriteSheetFrames(*region);
@@ -214,6 +216,7 @@ GxFrame* GxSprite::set_frame(GxFrame* value) {
 }
 
 void GxSprite::resetHelpers() {
+  if (destroyed()) return;
   _platformRect = platform::Rectangle(0, 0, frameWidth, frameHeight);
   _platformRect2 = platform::Rectangle(0, 0, bitmapWidth(), bitmapHeight());
   origin->set(frameWidth * 0.5, frameHeight * 0.5);
@@ -226,6 +229,7 @@ void GxSprite::calcFrame(bool) {
 }
 
 void GxSprite::updateHitbox() {
+  if (destroyed()) return;
   const double w = frameWidth * scale->x, h = frameHeight * scale->y;
   set_width(w);
   set_height(h);
@@ -234,6 +238,7 @@ void GxSprite::updateHitbox() {
 }
 
 void GxSprite::centerOffsets(bool adjustPosition) {
+  if (destroyed()) return;
   offset->x = (frameWidth - get_width()) * 0.5;
   offset->y = (frameHeight - get_height()) * 0.5;
   if (adjustPosition) {
@@ -243,11 +248,12 @@ void GxSprite::centerOffsets(bool adjustPosition) {
 }
 
 void GxSprite::centerOrigin() {
+  if (destroyed()) return;
   origin->set(frameWidth * 0.5, frameHeight * 0.5);
 }
 
 void GxSprite::setGraphicSize(std::int32_t width, std::int32_t height) {
-  if (width <= 0 && height <= 0) return;
+  if ((width <= 0 && height <= 0) || destroyed()) return;
   const double sx = static_cast<double>(width) / frameWidth;
   const double sy = static_cast<double>(height) / frameHeight;
   scale->set(sx, sy);
@@ -286,7 +292,7 @@ void GxSprite::resetFrameBitmapDatas() {
 }
 
 void GxSprite::draw() {
-  if (alpha == 0) return;
+  if (alpha == 0 || destroyed()) return;
   if (dirty) calcFrame();
   // A region too small for one whole frame leaves nothing to draw.
   if (!frame || !cachedGraphics || !cachedGraphics->bitmap) return;
@@ -365,7 +371,7 @@ bool GxSprite::isSimpleRender() const {
 
 bool GxSprite::isOnScreen(GxCamera* camera) {
   if (!camera) camera = GxG::camera.get();
-  if (!camera) return false;
+  if (!camera || destroyed() || !scrollFactor) return false;
   const double px = x - offset->x - scrollFactor->x * camera->scroll->x;
   const double py = y - offset->y - scrollFactor->y * camera->scroll->y;
   double left, top, right, bottom;

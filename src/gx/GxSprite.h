@@ -130,6 +130,10 @@ class GxSprite : public GxObject {
   std::unordered_map<std::int32_t, std::pair<bool, bool>> _facingFlip;
 
  protected:
+  // Destroyed sprites have given their controller and points back: loaders
+  // and size changes then do nothing, rather than take a cache entry no one
+  // will release.
+  bool destroyed() const noexcept { return !animation || !origin || !offset || !scale; }
   // The bitmap's size, 0 x 0 without a graphic.
   std::int32_t bitmapWidth() const;
   std::int32_t bitmapHeight() const;

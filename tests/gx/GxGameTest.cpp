@@ -78,7 +78,8 @@ TEST_F(LoopTest, SwipesLastUntilThePostUpdateSignal) {
 TEST_F(LoopTest, TheDrawCallCounterIsZeroedAfterThePreDrawSignal) {
   GxG::signals->preDraw->add(gx::delegate([] { gx::system::layer::TileSheetExt::_DRAWCALLS = 7; }));
   std::int32_t inPluginDraw = -1;
-  GxG::signals->postDraw->add(gx::delegate([&] { inPluginDraw = gx::system::layer::TileSheetExt::_DRAWCALLS; }));
+  GxG::signals->postDraw->add(
+      gx::delegate([&] { inPluginDraw = gx::system::layer::TileSheetExt::_DRAWCALLS; }));
   run->frame(16);
   EXPECT_EQ(inPluginDraw, 0);
 }
@@ -192,17 +193,20 @@ TEST_F(LoopTest, FocusLossWithAutoPauseFreezesTheGameUntilFocusReturns) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "first.update"), 1);
 }
 
+// The state's own focus hooks are overrides: the game reaches them.
 TEST_F(LoopTest, FocusLossWithoutAutoPauseKeepsTheGameRunning) {
   run->frame(16);
   GxG::autoPause = false;
   take();
   run->loseFocus();
-  EXPECT_EQ(take(), Log{"focusLost"});
+  EXPECT_EQ(take(), (Log{"focusLost", "first.focusLost"}));
   EXPECT_FALSE(game()._focusLostScreen->visible);
   EXPECT_EQ(run->stage().frameRate, 60);
   run->frame(16);
   Log log = take();
   EXPECT_EQ(std::count(log.begin(), log.end(), "first.update"), 1);
+  run->gainFocus();
+  EXPECT_EQ(take(), (Log{"focusGained", "first.focus"}));
 }
 
 TEST_F(LoopTest, TheFirstFocusInIsIgnoredEvenAfterAnEarlierLoss) {
@@ -258,7 +262,8 @@ TEST_F(LoopTest, AGameResetFromAStateRestartsTheInitialStateInTheSameStep) {
 
 TEST_F(LoopTest, AResizeReachesTheStateAndListenersBeforeTheScaleModeRemeasures) {
   double scaleSeen = 0;
-  GxG::signals->gameResized->add(gx::delegate([&](std::int32_t, std::int32_t) { scaleSeen = game().scaleX; }));
+  GxG::signals->gameResized->add(
+      gx::delegate([&](std::int32_t, std::int32_t) { scaleSeen = game().scaleX; }));
   EXPECT_DOUBLE_EQ(game().scaleX, 2);  // 640 x 360 window, 320 x 180 game
   run->resize(960, 540);
   run->frame(16);

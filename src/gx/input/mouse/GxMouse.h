@@ -13,8 +13,8 @@ namespace gx::input::mouse {
 class GxMouse : public util::GxPoint, public interfaces::IGxInput {
   GX_CLASS(GxMouse, util::GxPoint)
  public:
-  // The container is the sprite that carries the engine's cursor; it is
-  // borrowed (the game object owns it).
+  // The container is the sprite that carries the engine's cursor; the game
+  // object owns it and the mouse keeps a weak handle, null once it is freed.
   void construct(platform::Sprite* cursorContainer = nullptr);
 
   void reset() override;
@@ -29,7 +29,7 @@ class GxMouse : public util::GxPoint, public interfaces::IGxInput {
   std::int32_t screenY = 0;
   // The platform's cursor is used instead of the engine's.
   bool useSystemCursor = false;
-  platform::Sprite* cursorContainer = nullptr;
+  Weak<platform::Sprite> cursorContainer;
 };
 
 }  // namespace gx::input::mouse
