@@ -22,6 +22,20 @@ namespace {
 constexpr double TINY = std::numeric_limits<double>::denorm_min();
 }  // namespace
 
+void GxCamera::resetStatics() {
+  defaultZoom = 1.0;
+  defaultCameras = std::make_shared<CameraList>();
+  clearStorage();
+}
+
+// One item at a time, so that a long free list is not freed by recursion.
+void GxCamera::clearStorage() {
+  while (_storageHead) {
+    Ref<DrawStackItem> item = std::move(_storageHead);
+    _storageHead = std::move(item->next);
+  }
+}
+
 void GxCamera::construct(double x, double y, std::int32_t width, std::int32_t height, double zoom) {
   GxBasic::construct();
   _scrollTarget = GxPoint::get();

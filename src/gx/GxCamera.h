@@ -125,6 +125,10 @@ class GxCamera : public GxBasic {
   static inline std::shared_ptr<CameraList> defaultCameras = std::make_shared<CameraList>();
   // Free draw-stack items shared by all cameras.
   static inline Ref<system::layer::DrawStackItem> _storageHead;
+  // Zoom 1, a new empty default list and no free draw-stack items.
+  static void resetStatics();
+  // Drops the free draw-stack items.
+  static void clearStorage();
 
   bool allowShake = true;
   double x = 0;

@@ -8,15 +8,50 @@
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/GxState.h"
+#include "gx/animation/GxAnimationController.h"
+#include "gx/system/GxList.h"
+#include "gx/system/GxSplash.h"
+#include "gx/system/layer/TileSheetExt.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/tweens/GxEase.h"
+#include "gx/util/GxAngle.h"
 #include "gx/util/GxRandom.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
 
 namespace gx {
 
+namespace {
+// The free objects the engine's classes keep between uses.
+void clearPoolsAndFreeLists() {
+  util::GxPoint::_pool.clear();
+  util::GxRect::_pool.clear();
+  system::GxQuadTree::clearCache();
+  system::GxList::clearCache();
+  GxCamera::clearStorage();
+}
+
+// The class-wide state of the engine's classes other than GxG's own.
+void resetClassStatics() {
+  clearPoolsAndFreeLists();
+  GxCamera::resetStatics();
+  GxObject::_firstSeparateGxRect->set(0, 0, 0, 0);
+  GxObject::_secondSeparateGxRect->set(0, 0, 0, 0);
+  system::GxQuadTree::divisions = 6;
+  system::GxSplash::nextState = nullptr;
+  system::layer::TileSheetExt::_DRAWCALLS = 0;
+  animation::GxAnimationController::prefixLength = 0;
+  animation::GxAnimationController::postfixLength = 0;
+  text::pxText::PxBitmapFont::clearStorage();
+  tweens::GxEase::resetStatics();
+  util::GxAngle::resetStatics();
+  util::GxRandom::resetStatics();
+}
+}  // namespace
+
 void GxG::initStatics() {
+  resetClassStatics();
   autoPause = true;
   fixedTimestep = true;
   timeScale = 1.0;
@@ -65,6 +100,7 @@ void GxG::init(GxGame* g, std::int32_t w, std::int32_t h, double zoom) {
 
 void GxG::reset() {
   text::pxText::PxBitmapFont::clearStorage();
+  clearPoolsAndFreeLists();
   util::GxRandom::resetGlobalSeed();
   bitmap->clearCache();
   inputs->reset();

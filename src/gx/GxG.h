@@ -40,14 +40,18 @@ class GxG {
 
   // Restores every static to its program-start value with fresh front ends
   // (the plugin front end makes and publishes fresh path, timer and tween
-  // managers). Run once at start-up by the engine's registration; a headless
-  // runner runs it again to start from a clean engine.
+  // managers), and every class-wide state of the engine's classes: object
+  // pools, free lists, default cameras, random seeds and their source,
+  // tables and scratch values. Run once at start-up by the engine's
+  // registration; a headless runner runs it again to start from a clean
+  // engine, so runs in one process do not depend on each other.
   static void initStatics();
 
   // Binds the engine to the game object; called once by its constructor.
   static void init(GxGame* game, std::int32_t width, std::int32_t height, double zoom);
   // Restores the per-game settings; run when the game starts and at every
-  // game reset.
+  // game reset. The pools and free lists start empty again too, so a reset
+  // game runs as a fresh one does.
   static void reset();
 
   // Requests: carried out by the game object's next step. A null state, or

@@ -87,7 +87,7 @@ TEST_F(LoopTest, FrameRateSetters) {
 }
 
 TEST_F(LoopTest, ResetStateRequestsAFreshInstanceOfTheCurrentClass) {
-  FirstState* old = first();
+  gx::Ref<FirstState> old = first();
   GxG::resetState();
   run->frame(16);
   ASSERT_NE(first(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(LoopTest, NullRequestsRaiseClearErrors) {
   EXPECT_EQ(messageOf([] { GxG::cameras->add(nullptr); }),
             "CameraFrontEnd.add: the camera is null");
   GxG::cameras->remove(nullptr);
-  FirstState* current = first();
+  gx::Ref<FirstState> current = first();
   run->frame(16);
   EXPECT_EQ(first(), current);
 

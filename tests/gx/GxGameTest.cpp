@@ -26,7 +26,7 @@ Ref<LogState> named(const std::string& name) {
 TEST_F(LoopTest, StartInstallsTheFirstStateBeforeAnyFrame) {
   ASSERT_NE(first(), nullptr);
   EXPECT_EQ(game()._state, game()._requestedState);
-  EXPECT_EQ(GxG::get_state(), first());
+  EXPECT_EQ(GxG::get_state(), first().get());
   // One camera of the game's size, made by the first switch.
   ASSERT_EQ(GxG::cameras->list->size(), 1u);
   EXPECT_EQ(GxG::camera->width, 320);
@@ -105,7 +105,7 @@ TEST_F(LoopTest, AnInactiveStateStopsTheWholeUpdateAndAnInvisibleOneTheWholeDraw
   GxG::switchState(named("waiting"));
   run->frame(16);
   EXPECT_EQ(take(), (Log{"preDraw", "plugin.draw", "first.draw", "postDraw"}));
-  EXPECT_EQ(GxG::get_state(), first());
+  EXPECT_EQ(GxG::get_state(), first().get());
 
   first()->active = true;
   first()->visible = false;

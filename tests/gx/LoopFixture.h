@@ -37,7 +37,7 @@ class LoopTest : public ::testing::Test {
     j.swap(journal());
     return j;
   }
-  FirstState* first() const { return run->state<FirstState>(); }
+  gx::Ref<FirstState> first() const { return run->state<FirstState>(); }
   gx::GxGame& game() const { return run->game(); }
 
   std::unique_ptr<gx::system::HeadlessRunner> run;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "gx/GxG.h"
-#include "gx/system/GxSplash.h"
+#include "gx/util/GxRandom.h"
 #include "platform/Event.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
@@ -23,7 +23,6 @@ void preferDriver(const char* name, const char* value) {
 // The engine's class-wide state as at program start.
 void freshEngine() {
   GxG::initStatics();
-  GxSplash::nextState = nullptr;
 }
 }  // namespace
 
@@ -33,6 +32,10 @@ HeadlessRunner::HeadlessRunner(const Options& o) {
   preferDriver("SDL_VIDEODRIVER", "dummy");
   preferDriver("SDL_AUDIODRIVER", "dummy");
   freshEngine();
+  if (o.randomSeed > 0) {
+    const std::int32_t seed = o.randomSeed;
+    util::GxRandom::set_seedSource([seed] { return seed; });
+  }
   platform::Lib::useManualClock(o.startTime);
   platform::WindowOptions w;
   w.width = o.windowWidth;
@@ -60,8 +63,8 @@ platform::Stage& HeadlessRunner::stage() const {
   return *platform::Lib::stage();
 }
 
-GxState* HeadlessRunner::state() const {
-  return game_->_state.get();
+Ref<GxState> HeadlessRunner::state() const {
+  return game_->_state;
 }
 
 void HeadlessRunner::frame(std::int32_t ms) {
@@ -88,7 +91,7 @@ void HeadlessRunner::resize(std::int32_t width, std::int32_t height) {
 }
 
 Dynamic HeadlessRunner::read(const std::string& path) const {
-  Dynamic value(static_cast<Object*>(state()));
+  Dynamic value{Ref<Object>(state())};
   std::size_t start = 0;
   while (start < path.size()) {
     std::size_t dot = path.find('.', start);

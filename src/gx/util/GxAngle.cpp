@@ -73,6 +73,11 @@ double GxAngle::getAngle(const Ref<GxPoint>& point1, const Ref<GxPoint>& point2)
   return result;
 }
 
+void GxAngle::resetStatics() {
+  cosTable.clear();
+  sinTable.clear();
+}
+
 void GxAngle::sinCosGenerator(std::int32_t length, double sinAmplitude, double cosAmplitude,
                               double frequency) {
   double s = sinAmplitude;
