@@ -56,9 +56,9 @@ TEST_F(GxSaveTest, NewSlotStartsEmptyAndCloseWritesItThenUnbinds) {
   int calls = 0;
   bool told = false;
   EXPECT_TRUE(save->close(0, gx::delegate([&](bool ok) {
-    ++calls;
-    told = ok;
-  })));
+                            ++calls;
+                            told = ok;
+                          })));
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(told);
   EXPECT_EQ(slurp(slot("fresh")), "og");
