@@ -298,8 +298,8 @@ bool GxCamera::set_antialiasing(bool value) {
   return antialiasing = value;
 }
 
-DrawStackItem* GxCamera::getDrawStackItem(util::loaders::CachedGraphics* graphic, bool colored,
-                                          std::int32_t blending, bool antialiasing) {
+DrawStackItem* GxCamera::nextDrawStackItem(util::loaders::CachedGraphics* graphic, bool colored,
+                                           std::int32_t blending, bool antialiasing) {
   DrawStackItem* cur = _currentStackItem.get();
   DrawStackItem* result;
   if (!cur->initialized) {

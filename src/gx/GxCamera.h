@@ -86,7 +86,13 @@ class GxCamera : public GxBasic {
   // graphic and flags, else a new one at the end of the stack.
   system::layer::DrawStackItem* getDrawStackItem(util::loaders::CachedGraphics* graphic,
                                                  bool colored, std::int32_t blending,
-                                                 bool antialiasing = false);
+                                                 bool antialiasing = false) {
+    system::layer::DrawStackItem* cur = _currentStackItem.get();
+    if (cur->initialized && cur->graphics.get() == graphic && cur->colored == colored &&
+        cur->blending == blending && cur->antialiasing == antialiasing)
+      return cur;
+    return nextDrawStackItem(graphic, colored, blending, antialiasing);
+  }
   // Empties the draw stack for a new frame; its items go to the free list.
   void clearDrawStack();
   // Paints the whole view with one colour (0xRRGGBB) at fxAlpha; nothing at
@@ -179,6 +185,10 @@ class GxCamera : public GxBasic {
 
  private:
   void placeDisplaySprite();
+  // getDrawStackItem when the current item does not match.
+  system::layer::DrawStackItem* nextDrawStackItem(util::loaders::CachedGraphics* graphic,
+                                                  bool colored, std::int32_t blending,
+                                                  bool antialiasing);
 };
 
 }  // namespace gx

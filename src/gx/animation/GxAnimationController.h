@@ -112,12 +112,13 @@ class GxAnimationController : public Object, public interfaces::IGxDestroyable {
   static inline std::int32_t prefixLength = 0;
   static inline std::int32_t postfixLength = 0;
 
+  // What every update reads comes first, so it shares a cache line.
   std::int32_t frameIndex = -1;
-  Callback callback;
-  Weak<GxSprite> _sprite;
   Ref<GxAnimation> _curAnim;
-  std::unordered_map<std::string, Ref<GxAnimation>> _animations;
   Ref<GxPrerotatedAnimation> _prerotated;
+  Weak<GxSprite> _sprite;
+  Callback callback;
+  std::unordered_map<std::string, Ref<GxAnimation>> _animations;
 
  private:
   GxSprite* sprite() const { return _sprite.get(); }

@@ -15,6 +15,10 @@ void Object::expireWeak() const noexcept {
   weak_ = nullptr;
 }
 
+void detail::dropWeakCell(WeakCell* cell) noexcept {
+  if (--cell->holders == 0 && !cell->alive) delete cell;
+}
+
 detail::WeakCell* Object::weakCell() const {
   if (!weak_) weak_ = new detail::WeakCell();
   return weak_;

@@ -14,6 +14,8 @@ struct WeakCell {
   bool alive = true;
   std::uint32_t holders = 0;
 };
+// A handle lets go of its cell; the last one after the object frees it.
+void dropWeakCell(WeakCell* cell) noexcept;
 }  // namespace detail
 
 // Root of every engine and game reference type. The count is intrusive and

@@ -41,7 +41,7 @@ class Weak {
 
  private:
   void drop() noexcept {
-    if (cell_ && --cell_->holders == 0 && !cell_->alive) delete cell_;
+    if (cell_) detail::dropWeakCell(cell_);
     cell_ = nullptr;
     p_ = nullptr;
   }

@@ -130,8 +130,9 @@ TEST(GxSpriteGroupTest, ChildrenLeavingDuringTheirUpdateStayValid) {
       {"destroys the group", [](Ref<GxSpriteGroup>& g, LeavingChild&) { g->destroy(); }},
       {"frees the group", [](Ref<GxSpriteGroup>& g, LeavingChild&) { g = nullptr; }},
   };
-  for (const auto& [name, action] : actions) {
-    SCOPED_TRACE(name);
+  for (const auto& entry : actions) {
+    const Action& action = entry.second;  // named: lambdas cannot capture bindings
+    SCOPED_TRACE(entry.first);
     Ref<GxSpriteGroup> g = make<GxSpriteGroup>();
     g->velocity->set(10, 0);
     auto c = make<LeavingChild>();

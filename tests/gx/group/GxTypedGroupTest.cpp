@@ -463,8 +463,9 @@ TEST(GxTypedGroupTest, MembersLeavingDuringTheirOwnCallsStayValid) {
   };
   gx::ClassBuilder<Leaver>("test.group.Leaver").extends<GxBasic>().method("act", &Leaver::act);
   for (const auto& [loopName, loop] : loops) {
-    for (const auto& [actionName, action] : actions) {
-      SCOPED_TRACE(loopName + ": a member " + actionName);
+    for (const auto& entry : actions) {
+      const Action& action = entry.second;  // named: lambdas cannot capture bindings
+      SCOPED_TRACE(loopName + ": a member " + entry.first);
       const int before = Leaver::live;
       Ref<LeaverGroup> g = make<LeaverGroup>();
       for (int i = 0; i < 3; ++i) g->add(make<Leaver>());

@@ -181,4 +181,19 @@ TEST_F(GxCallbackPointTest, NeverPooledAndSilentAfterDestroy) {
   EXPECT_EQ(p->x, 9);
 }
 
+// The frame loop's direct writes skip the setters only for plain points: a
+// callback point still hears of every write.
+TEST_F(GxCallbackPointTest, DirectWritesStillReachSubclassSetters) {
+  auto p = gx::make<GxCallbackPoint>(record('X'), record('Y'));
+  p->writeX(3);
+  p->writeY(4);
+  EXPECT_EQ(log, "X(3,0)Y(3,4)");
+  auto plain = GxPoint::get(1, 2);
+  plain->writeX(5);
+  plain->writeY(6);
+  EXPECT_EQ(plain->x, 5);
+  EXPECT_EQ(plain->y, 6);
+  plain->put();
+}
+
 }  // namespace
