@@ -8,6 +8,7 @@
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxRandom.h"
+#include "gx/util/GxRect.h"
 #include "support/AllocationCounter.h"
 
 // GxG::collide of N moving 8 x 8 objects, one per 64 x 64 area of a square

@@ -6,8 +6,10 @@
 
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxRandom.h"
+#include "gx/util/GxRect.h"
 #include "gx/util/loaders/CachedGraphics.h"
 
 namespace gx {
@@ -35,6 +37,9 @@ void GxCamera::clearStorage() {
     _storageHead = std::move(item->next);
   }
 }
+
+GxCamera::GxCamera() = default;
+GxCamera::~GxCamera() = default;
 
 void GxCamera::construct(double x, double y, std::int32_t width, std::int32_t height, double zoom) {
   GxBasic::construct();

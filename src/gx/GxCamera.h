@@ -50,6 +50,9 @@ class GxCamera : public GxBasic {
   // defaultZoom.
   void construct(double x = 0, double y = 0, std::int32_t width = 0, std::int32_t height = 0,
                  double zoom = 0);
+  // Out of line: the target's type is only declared here.
+  GxCamera();
+  ~GxCamera() override;
   void destroy() override;
   // Follow, bounds clamp, then one step of each running effect.
   void update() override;

@@ -5,22 +5,69 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "gx/GxCamera.h"
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/GxState.h"
 #include "gx/animation/GxAnimationController.h"
+#include "gx/input/GxSwipe.h"
+#include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/system/GxList.h"
+#include "gx/system/GxQuadTree.h"
 #include "gx/system/GxSplash.h"
+#include "gx/system/GxVersion.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/DebuggerFrontEnd.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
+#include "gx/system/frontEnds/VCRFrontEnd.h"
 #include "gx/system/layer/TileSheetExt.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/util/GxAngle.h"
 #include "gx/util/GxRandom.h"
+#include "gx/util/GxRect.h"
+#include "gx/util/GxSave.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
 
 namespace gx {
+
+bool GxG::autoPause = true;
+bool GxG::fixedTimestep = true;
+double GxG::timeScale = 1.0;
+std::int32_t GxG::worldDivisions = 6;
+Ref<GxCamera> GxG::camera;
+Ref<system::GxVersion> GxG::VERSION;
+Ref<GxGame> GxG::game;
+std::int32_t GxG::drawFramerate = 0;
+double GxG::elapsed = 0;
+double GxG::maxElapsed = 0.1;
+std::int32_t GxG::width = 0;
+std::int32_t GxG::height = 0;
+bool GxG::fullscreen = false;
+Ref<util::GxRect> GxG::worldBounds = util::GxRect::get();
+Ref<util::GxSave> GxG::save;
+Ref<input::mouse::GxMouse> GxG::mouse;
+std::vector<Ref<input::GxSwipe>> GxG::swipes;
+Ref<input::keyboard::GxKeyboard> GxG::keys;
+Ref<input::gamepad::GxGamepadManager> GxG::gamepads;
+Ref<system::frontEnds::InputFrontEnd> GxG::inputs;
+Ref<system::frontEnds::DebuggerFrontEnd> GxG::debugger =
+    make<system::frontEnds::DebuggerFrontEnd>();
+Ref<system::frontEnds::VCRFrontEnd> GxG::vcr;
+Ref<system::frontEnds::BitmapFrontEnd> GxG::bitmap;
+Ref<system::frontEnds::CameraFrontEnd> GxG::cameras;
+Ref<system::frontEnds::PluginFrontEnd> GxG::plugins;
+Ref<system::frontEnds::SoundFrontEnd> GxG::sound;
+Ref<system::frontEnds::SignalFrontEnd> GxG::signals;
+Ref<system::scaleModes::BaseScaleMode> GxG::_scaleMode;
 
 namespace {
 // The free objects the engine's classes keep between uses.
@@ -145,8 +192,7 @@ void GxG::resizeGame(std::int32_t w, std::int32_t h) {
 }
 
 bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
-                  const system::GxQuadTree::NotifyCallback& notifyCallback,
-                  const system::GxQuadTree::ProcessCallback& processCallback) {
+                  const NotifyCallback& notifyCallback, const ProcessCallback& processCallback) {
   if (!objectOrGroup1) objectOrGroup1 = get_state();
   if (!objectOrGroup1) return false;
   if (objectOrGroup2 == objectOrGroup1) objectOrGroup2 = nullptr;
@@ -163,7 +209,7 @@ bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
 }
 
 bool GxG::collide(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
-                  const system::GxQuadTree::NotifyCallback& notifyCallback) {
+                  const NotifyCallback& notifyCallback) {
   return overlap(objectOrGroup1, objectOrGroup2, notifyCallback, &GxObject::separate);
 }
 
@@ -229,6 +275,10 @@ Ref<system::scaleModes::BaseScaleMode> GxG::set_scaleMode(
   _scaleMode = mode;
   if (game) game->onResize(nullptr);
   return mode;
+}
+
+system::scaleModes::BaseScaleMode* GxG::get_scaleMode() {
+  return _scaleMode.get();
 }
 
 platform::Stage* GxG::get_stage() {

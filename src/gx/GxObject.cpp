@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "gx/util/GxRect.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/GxVelocity.h"
 #include "gx/util/LabelValuePair.h"

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/system/GraphicDefault.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/loaders/TextureRegion.h"
 

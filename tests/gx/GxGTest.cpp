@@ -1,4 +1,13 @@
 #include "gx/GxG.h"
+#include "gx/GxGame.h"
+#include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/scaleModes/BaseScaleMode.h"
+#include "gx/util/GxRect.h"
+#include "gx/util/GxSave.h"
 
 #include <gtest/gtest.h>
 

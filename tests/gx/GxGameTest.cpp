@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "LoopFixture.h"
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/system/GxSplash.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
+#include "gx/system/frontEnds/VCRFrontEnd.h"
 #include "gx/system/layer/TileSheetExt.h"
 #include "platform/Stage.h"
 

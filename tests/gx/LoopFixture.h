@@ -8,6 +8,8 @@
 
 #include "LoopTestTypes.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
 
 namespace looptest {
 

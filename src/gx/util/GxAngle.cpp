@@ -5,6 +5,7 @@
 #include "gx/GxG.h"
 #include "gx/GxObject.h"
 #include "gx/GxSprite.h"
+#include "gx/input/mouse/GxMouse.h"
 
 namespace gx::util {
 

@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/util/GxMath.h"
 
 namespace gx::util {

@@ -4,6 +4,7 @@
 
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/runtime/Num.h"
 #include "gx/util/GxAngle.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "gx/util/GxSave.h"
 
 namespace gx::system::frontEnds {
 
