@@ -12,6 +12,7 @@
 #include "gx/animation/GxBaseAnimation.h"
 #include "gx/animation/GxPrerotatedAnimation.h"
 #include "gx/group/GxGroup.h"
+#include "gx/group/GxSpriteGroup.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -20,11 +21,8 @@
 #include "gx/plugin/PathManager.h"
 #include "gx/plugin/TimerManager.h"
 #include "gx/plugin/TweenManager.h"
-#include "gx/group/GxSpriteGroup.h"
 #include "gx/system/GraphicDefault.h"
 #include "gx/system/GxBGSprite.h"
-#include "gx/system/scaleModes/PixelPerfectScaleMode.h"
-#include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/system/GxList.h"
 #include "gx/system/GxQuadTree.h"
 #include "gx/system/GxSplash.h"
@@ -43,7 +41,9 @@
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 #include "gx/system/layer/frames/GxSpriteFrames.h"
 #include "gx/system/scaleModes/BaseScaleMode.h"
+#include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
+#include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "gx/system/ui/GxSystemButton.h"
 #include "gx/text/pxText/PxBitmapFont.h"
@@ -69,6 +69,8 @@
 #include "gx/util/GxVector.h"
 #include "gx/util/LabelValuePair.h"
 #include "gx/util/loaders/CachedGraphics.h"
+#include "gx/util/loaders/TextureAtlasFrame.h"
+#include "gx/util/loaders/TexturePackerData.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/Lib.h"
 
@@ -95,6 +97,8 @@ void registerEngineClasses() {
   system::layer::frames::GxSpriteFrames::registerClass();
   util::loaders::CachedGraphics::registerClass();
   util::loaders::TextureRegion::registerClass();
+  util::loaders::TextureAtlasFrame::registerClass();
+  util::loaders::TexturePackerData::registerClass();
   system::frontEnds::BitmapFrontEnd::registerClass();
   system::GraphicDefault::registerClass();
   GxCamera::registerClass();
