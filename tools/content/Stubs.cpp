@@ -2,8 +2,6 @@
 namespace content {
 void makeTiles(Output&) {}
 void makeBackgrounds(Output&) {}
-void makeHeroes(Output&) {}
-void makeOrc(Output&) {}
 void makeLevelObjects(Output&) {}
 void makeHazards(Output&) {}
 void makeSkeletonBoss(Output&) {}
@@ -13,5 +11,4 @@ void makeMenus(Output&) {}
 void makeSplash(Output&) {}
 void makeComics(Output&) {}
 void makeSounds(Output&) {}
-void makeContactSheet(Output&, const std::string&) {}
 }  // namespace content
