@@ -1,9 +1,5 @@
 #include "Generators.h"
 namespace content {
-void makeTiles(Output&) {}
-void makeBackgrounds(Output&) {}
-void makeLevelObjects(Output&) {}
-void makeHazards(Output&) {}
 void makeSkeletonBoss(Output&) {}
 void makeMortarBoss(Output&) {}
 void makeHud(Output&) {}
