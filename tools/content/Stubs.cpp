@@ -6,5 +6,4 @@ void makeHud(Output&) {}
 void makeMenus(Output&) {}
 void makeSplash(Output&) {}
 void makeComics(Output&) {}
-void makeSounds(Output&) {}
 }  // namespace content
