@@ -36,8 +36,15 @@ void makeContactSheet(Output& out, const std::string& path) {
     int x, y, w, h;
   };
   std::vector<Place> places;
+  // Sprites first, then the big pictures (sky, night, comic panels).
+  std::vector<const Output::Picture*> order;
+  for (const auto& p : out.pictures())
+    if (p.canvas.height() <= 100) order.push_back(&p);
+  for (const auto& p : out.pictures())
+    if (p.canvas.height() > 100) order.push_back(&p);
   int x = GAP, y = GAP, rowH = 0;
-  for (const auto& p : out.pictures()) {
+  for (const Output::Picture* pp : order) {
+    const auto& p = *pp;
     int w = std::max(p.canvas.width() * 2, PixelFont::width(label(p)));
     int h = p.canvas.height() * 2 + LABEL_H;
     if (x + w > SHEET_W - GAP && x > GAP) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 
 #include "Png.h"
 
@@ -55,6 +56,12 @@ void Output::image(const std::string& path, const Canvas& c, int frameW, int fra
   put(path, Png::encode(c.width(), c.height(), c.argb()), true);
   records_.push_back({path, "IMAGE"});
   if (onSheet) pictures_.push_back({path, c, frameW, frameH});
+}
+
+const Canvas& Output::picture(const std::string& path) const {
+  for (const auto& p : pictures_)
+    if (p.path == path) return p.canvas;
+  throw std::runtime_error("no picture " + path);
 }
 
 void Output::text(const std::string& path, const std::string& bytes, const std::string& type) {

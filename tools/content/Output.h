@@ -47,6 +47,8 @@ class Output {
 
   const std::vector<Record>& records() const { return records_; }
   const std::vector<Picture>& pictures() const { return pictures_; }
+  // A picture made earlier in this run; throws when there is none.
+  const Canvas& picture(const std::string& path) const;
   int problems() const { return problems_; }
   int written() const { return written_; }
 
