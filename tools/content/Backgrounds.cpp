@@ -23,7 +23,8 @@ void sky(Canvas& c, const std::vector<std::pair<int, int>>& bands) {
       int col = bands[i].second;
       if (i + 1 < bands.size()) {
         int to = bands[i + 1].first - y;
-        if (to <= BLEND && (BLEND - to) * 16 / BLEND > BAYER[y % 4][x % 4]) col = bands[i + 1].second;
+        if (to <= BLEND && (BLEND - to) * 16 / BLEND > BAYER[y % 4][x % 4])
+          col = bands[i + 1].second;
       }
       c.set(x, y, col);
     }
@@ -33,11 +34,13 @@ void sky(Canvas& c, const std::vector<std::pair<int, int>>& bands) {
 void ridge(Canvas& c, Rng& rng, int base, double amp, double wave, int col, int cap) {
   double phase = rng.range(0, 6.28);
   for (int x = 0; x < c.width(); ++x) {
-    double h = amp * (0.6 * std::sin(x / wave + phase) + 0.3 * std::sin(x / (wave * 0.37) + phase * 2) +
-                      0.1 * std::sin(x / (wave * 0.13)));
+    double h =
+        amp * (0.6 * std::sin(x / wave + phase) + 0.3 * std::sin(x / (wave * 0.37) + phase * 2) +
+               0.1 * std::sin(x / (wave * 0.13)));
     int top = base - static_cast<int>(h);
     c.rect(x, top, 1, c.height() - top, col);
-    if (cap != CLEAR && h > amp * 0.55) c.rect(x, top, 1, 1 + static_cast<int>((h - amp * 0.55) / 2), cap);
+    if (cap != CLEAR && h > amp * 0.55)
+      c.rect(x, top, 1, 1 + static_cast<int>((h - amp * 0.55) / 2), cap);
   }
 }
 

@@ -135,20 +135,20 @@ Canvas mortarOrcFrame(int frame) {
   Canvas c(56, 50);
   // A big orc facing left, lowering a torch to the cannon's fuse.
   const int lean = frame;
-  c.ellipse(32, 30, 13, 14, B);   // leather body
+  c.ellipse(32, 30, 13, 14, B);  // leather body
   c.rect(21, 38, 22, 6, B);
-  c.rect(22, 43, 7, 7, L);        // legs
+  c.rect(22, 43, 7, 7, L);  // legs
   c.rect(34, 43, 7, 7, L);
   c.rect(21, 47, 9, 3, P);
   c.rect(33, 47, 9, 3, P);
-  c.rect(22, 32, 20, 3, P);       // belt
+  c.rect(22, 32, 20, 3, P);  // belt
   c.rect(30, 32, 3, 3, Y);
   int hx = 30 - lean, hy = 8 + lean;
   c.ellipse(hx, hy + 6, 9, 8, L);  // head
   c.rect(hx - 8, hy + 9, 14, 5, L);
   c.ellipse(hx + 1, hy, 9, 4, S);  // helmet
   c.rect(hx - 9, hy + 1, 19, 2, G);
-  c.set(hx - 4, hy + 6, R);        // eye
+  c.set(hx - 4, hy + 6, R);  // eye
   c.set(hx - 3, hy + 6, K);
   c.map(hx - 8, hy + 11, "w..w");  // tusks
   c.line(hx - 7, hy + 14, hx + 2, hy + 14, D);
@@ -158,9 +158,9 @@ Canvas mortarOrcFrame(int frame) {
   c.line(24, 24, tx + 3, ty + 1, L);
   c.line(24, 25, tx + 3, ty + 2, L);
   c.line(24, 26, tx + 4, ty + 2, D);
-  c.rect(tx, ty - 1, 3, 5, B);    // torch handle
+  c.rect(tx, ty - 1, 3, 5, B);  // torch handle
   c.rect(tx, ty - 3, 3, 2, G);
-  c.rect(40, 22, 6, 12, L);       // far arm
+  c.rect(40, 22, 6, 12, L);  // far arm
   c.outline(K);
   return c;
 }

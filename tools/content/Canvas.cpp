@@ -59,7 +59,9 @@ void Canvas::line(int x0, int y0, int x1, int y1, int c) {
   }
 }
 
-void Canvas::disc(double cx, double cy, double r, int c) { ellipse(cx, cy, r, r, c); }
+void Canvas::disc(double cx, double cy, double r, int c) {
+  ellipse(cx, cy, r, r, c);
+}
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, int c) {
   if (rx <= 0 || ry <= 0) return;

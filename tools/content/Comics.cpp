@@ -36,7 +36,9 @@ void castle(Canvas& c, int x, int y, int wall, int roof, int window) {
   c.ellipse(x + 60, y + 60, 10, 8, K);
 }
 
-Canvas sky(const Output& out) { return out.picture("assets/images/background_720p.png").resized(PW, PH); }
+Canvas sky(const Output& out) {
+  return out.picture("assets/images/background_720p.png").resized(PW, PH);
+}
 
 Canvas panel(const Output& out, int n) {
   Rng rng(600 + n);
@@ -58,7 +60,8 @@ Canvas panel(const Output& out, int n) {
       c = Canvas(PW, PH, K);
       c.dither(0, 0, PW, 70, N, K);
       c.rect(0, 0, PW, 40, N);
-      for (int i = 0; i < 5; ++i) put(c, frame(out, "clouds.png", 32, 24, i % 4), i * 70 - 10, 5 + (i % 2) * 8, 2);
+      for (int i = 0; i < 5; ++i)
+        put(c, frame(out, "clouds.png", 32, 24, i % 4), i * 70 - 10, 5 + (i % 2) * 8, 2);
       c.rect(0, 0, PW, 8, K);
       put(c, frame(out, "lightning.png", 48, 96, 2), 30, 0, 1);
       put(c, frame(out, "lightning.png", 48, 96, 5), 250, 10, 1);
@@ -67,7 +70,8 @@ Canvas panel(const Output& out, int n) {
         c.rect(x, top, 1, PH - top, x > 180 ? P : G);
       }
       put(c, frame(out, "wizard.png", 31, 30, 3), 225, 4, 2);
-      for (int i = 0; i < 3; ++i) put(c, frame(out, "boss_hand.png", 25, 25, i + 2), 20 + i * 55, 125 - i * 6, 2, i % 2);
+      for (int i = 0; i < 3; ++i)
+        put(c, frame(out, "boss_hand.png", 25, 25, i + 2), 20 + i * 55, 125 - i * 6, 2, i % 2);
       put(c, frame(out, "gibs.png", 15, 16, 1), 150, 120, 2);
       break;
     }
@@ -78,7 +82,8 @@ Canvas panel(const Output& out, int n) {
       put(c, frame(out, "boss_head.png", 29, 69, 2).crop(0, 0, 29, 32), 96, 0, 4);
       castle(c, 100, 60, G, P, A);
       c.rect(0, 150, PW, 30, K);
-      for (int i = 0; i < 5; ++i) put(c, frame(out, "flamepitflame.png", 16, 40, 0), 10 + i * 70, 112, 1);
+      for (int i = 0; i < 5; ++i)
+        put(c, frame(out, "flamepitflame.png", 16, 40, 0), 10 + i * 70, 112, 1);
       put(c, frame(out, "saw.png", 16, 10, 0), 60, 130, 2);
       put(c, frame(out, "saw.png", 16, 10, 1), 250, 130, 2);
       put(c, frame(out, "dumborc.png", 24, 24, 6), 130, 102, 2);

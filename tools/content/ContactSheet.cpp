@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Generators.h"
-#include "Png.h"
 #include "PixelFont.h"
+#include "Png.h"
 
 namespace content {
 
@@ -15,11 +15,11 @@ constexpr int GAP = 10;
 constexpr int LABEL_H = PixelFont::H + 4;
 
 std::string label(const Output::Picture& p) {
-  std::string name = p.path.substr(p.path.find("images/") != std::string::npos
-                                       ? p.path.find("images/") + 7
-                                       : p.path.find('/') + 1);
-  std::string s = name + " " + std::to_string(p.canvas.width()) + "x" +
-                  std::to_string(p.canvas.height());
+  std::string name =
+      p.path.substr(p.path.find("images/") != std::string::npos ? p.path.find("images/") + 7
+                                                                : p.path.find('/') + 1);
+  std::string s =
+      name + " " + std::to_string(p.canvas.width()) + "x" + std::to_string(p.canvas.height());
   if (p.frameW > 0) {
     int n = (p.canvas.width() / p.frameW) * (p.canvas.height() / p.frameH);
     s += " (" + std::to_string(n) + " of " + std::to_string(p.frameW) + "x" +

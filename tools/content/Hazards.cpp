@@ -55,7 +55,8 @@ Canvas pit(int frame, bool crater) {
     )");
   }
   if (frame == 1)  // warning: the slot glows
-    for (int x = 3; x < 13; ++x) c.set(x, crater ? 2 : 1, x % 2 ? A : R), c.set(x, crater ? 3 : 2, R);
+    for (int x = 3; x < 13; ++x)
+      c.set(x, crater ? 2 : 1, x % 2 ? A : R), c.set(x, crater ? 3 : 2, R);
   return c;
 }
 

@@ -26,37 +26,149 @@ struct Look {
 // boot, G far boot, C gear colour, c second gear colour.
 const Look LOOKS[] = {
     {"quelbrand",
-     {{'H', B}, {'h', P}, {'S', F}, {'s', F}, {'E', K}, {'T', U}, {'t', N}, {'B', B}, {'Y', Y},
-      {'P', G}, {'Q', K}, {'F', B}, {'G', P}, {'C', R}, {'c', R}},
-     Gear::SCARF, false},
+     {{'H', B},
+      {'h', P},
+      {'S', F},
+      {'s', F},
+      {'E', K},
+      {'T', U},
+      {'t', N},
+      {'B', B},
+      {'Y', Y},
+      {'P', G},
+      {'Q', K},
+      {'F', B},
+      {'G', P},
+      {'C', R},
+      {'c', R}},
+     Gear::SCARF,
+     false},
     {"squire",
-     {{'H', Y}, {'h', A}, {'S', F}, {'s', F}, {'E', K}, {'T', L}, {'t', D}, {'B', B}, {'Y', Y},
-      {'P', B}, {'Q', P}, {'F', K}, {'G', K}, {'C', B}, {'c', A}},
-     Gear::CAP, false},
+     {{'H', Y},
+      {'h', A},
+      {'S', F},
+      {'s', F},
+      {'E', K},
+      {'T', L},
+      {'t', D},
+      {'B', B},
+      {'Y', Y},
+      {'P', B},
+      {'Q', P},
+      {'F', K},
+      {'G', K},
+      {'C', B},
+      {'c', A}},
+     Gear::CAP,
+     false},
     {"jester",
-     {{'H', R}, {'h', P}, {'S', F}, {'s', F}, {'E', K}, {'T', R}, {'t', Y}, {'B', P}, {'Y', Y},
-      {'P', Y}, {'Q', R}, {'F', P}, {'G', P}, {'C', R}, {'c', Y}},
-     Gear::JESTER, false},
+     {{'H', R},
+      {'h', P},
+      {'S', F},
+      {'s', F},
+      {'E', K},
+      {'T', R},
+      {'t', Y},
+      {'B', P},
+      {'Y', Y},
+      {'P', Y},
+      {'Q', R},
+      {'F', P},
+      {'G', P},
+      {'C', R},
+      {'c', Y}},
+     Gear::JESTER,
+     false},
     {"hooded",
-     {{'H', D}, {'h', K}, {'S', F}, {'s', B}, {'E', W}, {'T', D}, {'t', K}, {'B', B}, {'Y', O},
-      {'P', G}, {'Q', K}, {'F', K}, {'G', K}, {'C', D}, {'c', K}},
-     Gear::HOOD, false},
+     {{'H', D},
+      {'h', K},
+      {'S', F},
+      {'s', B},
+      {'E', W},
+      {'T', D},
+      {'t', K},
+      {'B', B},
+      {'Y', O},
+      {'P', G},
+      {'Q', K},
+      {'F', K},
+      {'G', K},
+      {'C', D},
+      {'c', K}},
+     Gear::HOOD,
+     false},
     {"orcknight",
-     {{'H', S}, {'h', G}, {'S', L}, {'s', D}, {'E', R}, {'T', G}, {'t', K}, {'B', B}, {'Y', S},
-      {'P', O}, {'Q', G}, {'F', K}, {'G', K}, {'C', W}, {'c', W}},
-     Gear::HORNS, false},
+     {{'H', S},
+      {'h', G},
+      {'S', L},
+      {'s', D},
+      {'E', R},
+      {'T', G},
+      {'t', K},
+      {'B', B},
+      {'Y', S},
+      {'P', O},
+      {'Q', G},
+      {'F', K},
+      {'G', K},
+      {'C', W},
+      {'c', W}},
+     Gear::HORNS,
+     false},
     {"fairmaiden",
-     {{'H', Y}, {'h', A}, {'S', F}, {'s', F}, {'E', N}, {'T', R}, {'t', P}, {'B', W}, {'Y', Y},
-      {'P', F}, {'Q', F}, {'F', B}, {'G', B}, {'C', Y}, {'c', A}},
-     Gear::LONGHAIR, true},
+     {{'H', Y},
+      {'h', A},
+      {'S', F},
+      {'s', F},
+      {'E', N},
+      {'T', R},
+      {'t', P},
+      {'B', W},
+      {'Y', Y},
+      {'P', F},
+      {'Q', F},
+      {'F', B},
+      {'G', B},
+      {'C', Y},
+      {'c', A}},
+     Gear::LONGHAIR,
+     true},
     {"princesspaladin",
-     {{'H', A}, {'h', B}, {'S', F}, {'s', F}, {'E', K}, {'T', W}, {'t', S}, {'B', U}, {'Y', Y},
-      {'P', S}, {'Q', G}, {'F', G}, {'G', K}, {'C', Y}, {'c', U}},
-     Gear::CROWN, false},
+     {{'H', A},
+      {'h', B},
+      {'S', F},
+      {'s', F},
+      {'E', K},
+      {'T', W},
+      {'t', S},
+      {'B', U},
+      {'Y', Y},
+      {'P', S},
+      {'Q', G},
+      {'F', G},
+      {'G', K},
+      {'C', Y},
+      {'c', U}},
+     Gear::CROWN,
+     false},
     {"goldenknight",
-     {{'H', Y}, {'h', A}, {'S', Y}, {'s', A}, {'E', K}, {'T', Y}, {'t', A}, {'B', B}, {'Y', W},
-      {'P', A}, {'Q', B}, {'F', B}, {'G', P}, {'C', R}, {'c', R}},
-     Gear::PLUME, false},
+     {{'H', Y},
+      {'h', A},
+      {'S', Y},
+      {'s', A},
+      {'E', K},
+      {'T', Y},
+      {'t', A},
+      {'B', B},
+      {'Y', W},
+      {'P', A},
+      {'Q', B},
+      {'F', B},
+      {'G', P},
+      {'C', R},
+      {'c', R}},
+     Gear::PLUME,
+     false},
 };
 
 const std::vector<std::string> HEAD_SIDE = {
@@ -145,9 +257,8 @@ void gear(Canvas& c, const Look& l, char view, int dy) {
       paint(c, 8, 3 + dy, {"..CCCCC...", ".CCCCCCCc.", ".......ccc"}, r);
       break;
     case Gear::JESTER:
-      paint(c, 4, 0 + dy, {"Y.........Y.", ".C.......c..", "..CC...cc...", "...CCCcc....",
-                           "....CCcc...."},
-            r);
+      paint(c, 4, 0 + dy,
+            {"Y.........Y.", ".C.......c..", "..CC...cc...", "...CCCcc....", "....CCcc...."}, r);
       break;
     case Gear::HOOD:
       paint(c, 7, 3 + dy, {"..HH......", ".HHHHHH...", "HHHHHHHHH.", ".......hh."}, r);
@@ -158,8 +269,10 @@ void gear(Canvas& c, const Look& l, char view, int dy) {
       if (view == 'R') c.set(15, 9 + dy, W);
       break;
     case Gear::LONGHAIR:
-      if (view != 'F') paint(c, 6, 9 + dy, {"HHH", "HHH", "HHh", "HHh", "Hh.", "Hh.", "h.."}, r);
-      else paint(c, 7, 9 + dy, {"H........H", "H........H", "h........h"}, r);
+      if (view != 'F')
+        paint(c, 6, 9 + dy, {"HHH", "HHH", "HHh", "HHh", "Hh.", "Hh.", "h.."}, r);
+      else
+        paint(c, 7, 9 + dy, {"H........H", "H........H", "h........h"}, r);
       break;
     case Gear::CROWN:
       paint(c, 9, 1 + dy, {"C.C.C", "CCCCC", "CcCcC"}, r);
@@ -177,7 +290,7 @@ void gear(Canvas& c, const Look& l, char view, int dy) {
 struct Pose {
   int legs = 0;
   int dy = 0;
-  char view = 'R';     // R profile, F front, B back, L profile mirrored
+  char view = 'R';       // R profile, F front, B back, L profile mirrored
   int hx = 16, hy = 14;  // hand
   double swordDeg = 30;
   bool sword = true;
@@ -256,7 +369,7 @@ Canvas heroSheet(const Look& l) {
     p.swordDeg = swords[i];
     f.push_back(drawHero(l, p));
   }
-  f.push_back(drawShocked(l));  // 4
+  f.push_back(drawShocked(l));   // 4
   for (int i = 0; i < 4; ++i) {  // 5-8: the sword in the far hand
     Pose p;
     p.legs = i;
@@ -323,8 +436,8 @@ Canvas cancelSheet() {
 // (breathing), 6-7 alert.
 Canvas orcFrame(int frame) {
   Canvas c(FW, FH);
-  Roles r = {{'L', L}, {'D', D}, {'B', B}, {'P', P}, {'K', K}, {'W', W}, {'R', R},
-             {'G', G}, {'O', O}, {'Y', Y}};
+  Roles r = {{'L', L}, {'D', D}, {'B', B}, {'P', P}, {'K', K},
+             {'W', W}, {'R', R}, {'G', G}, {'O', O}, {'Y', Y}};
   int dy = (frame == 5) ? 1 : (frame == 2) ? -1 : 0;
   static const std::vector<std::string> legs[4] = {
       {".....DD..LL.....", ".....DD..LL.....", "....PPP..PPP....", "....PPP..PPPP..."},
@@ -358,7 +471,7 @@ Canvas orcFrame(int frame) {
   if (frame == 6 || frame == 7) {
     c.rect(17, 0 + (frame == 7), 2, 5, R);  // "!"
     c.rect(17, 6 + (frame == 7), 2, 2, R);
-    c.set(12, 5 + dy, W);                   // wide eye
+    c.set(12, 5 + dy, W);  // wide eye
   }
   if (frame < 4) {  // arms pump while running
     int a = (frame % 2) ? 1 : -1;

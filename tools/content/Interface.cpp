@@ -28,7 +28,8 @@ Canvas plate(int w, int h, int state, int fill, int light, int dark) {
   return c;
 }
 
-Canvas buttonSheet(int w, int fill, int light, int dark, void (*icon)(Canvas&, int, int) = nullptr) {
+Canvas buttonSheet(int w, int fill, int light, int dark,
+                   void (*icon)(Canvas&, int, int) = nullptr) {
   std::vector<Canvas> f;
   for (int s = 0; s < 3; ++s) {
     Canvas c = plate(w, 24, s, fill, light, dark);
@@ -152,8 +153,8 @@ void makeMenus(Output& out) {
   const struct {
     const char* file;
     int w;
-  } plain[] = {{"buttonverysmall", 32}, {"buttonsmall2", 76},      {"buttonbig", 128},
-               {"buttonhuge", 160},     {"buttonmega", 192},       {"buttonprettysmall", 64},
+  } plain[] = {{"buttonverysmall", 32}, {"buttonsmall2", 76}, {"buttonbig", 128},
+               {"buttonhuge", 160},     {"buttonmega", 192},  {"buttonprettysmall", 64},
                {"buttonmedium", 102}};
   for (const auto& b : plain)
     out.image(std::string("assets/images/") + b.file + ".png", buttonSheet(b.w, N, U, P), b.w, 24);

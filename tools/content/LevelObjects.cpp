@@ -213,8 +213,8 @@ void makeLevelObjects(Output& out) {
   )");
   out.image("assets/images/elevator.png", lift);
 
-  out.image("assets/images/jumppad.png",
-            strip({jumpPadFrame(0), jumpPadFrame(1), jumpPadFrame(2)}), 16, 8);
+  out.image("assets/images/jumppad.png", strip({jumpPadFrame(0), jumpPadFrame(1), jumpPadFrame(2)}),
+            16, 8);
 
   Canvas boost(16, 6);
   boost.map(0, 0, R"(

@@ -18,8 +18,8 @@ void listFonts(Output& out) {
   out.existing("assets/fonts/Kingthings_Petrock.ttf", "FONT");
   // The engine's two own fonts are chosen with the engine's text; they are
   // listed here so that the manifest names every font file.
-  out.existing("assets/fonts/nokiafc22.ttf", "FONT");
-  out.existing("assets/fonts/arial.ttf", "FONT");
+  out.existing("assets/fonts/nokiafc22.ttf", "FONT", false);
+  out.existing("assets/fonts/arial.ttf", "FONT", false);
 }
 
 void makeManifest(Output& out) {

@@ -51,8 +51,7 @@ void Output::put(const std::string& path, const std::string& bytes, bool compare
   ++written_;
 }
 
-void Output::image(const std::string& path, const Canvas& c, int frameW, int frameH,
-                   bool onSheet) {
+void Output::image(const std::string& path, const Canvas& c, int frameW, int frameH, bool onSheet) {
   put(path, Png::encode(c.width(), c.height(), c.argb()), true);
   records_.push_back({path, "IMAGE"});
   if (onSheet) pictures_.push_back({path, c, frameW, frameH});
@@ -77,8 +76,13 @@ void Output::sound(const std::string& path, const std::string& bytes, const std:
   records_.push_back({path, type});
 }
 
-void Output::existing(const std::string& path, const std::string& type) {
-  if (!fs::exists(fs::path(root_) / path)) problem("missing: " + path);
+void Output::existing(const std::string& path, const std::string& type, bool required) {
+  if (!fs::exists(fs::path(root_) / path)) {
+    if (required)
+      problem("missing: " + path);
+    else
+      std::cerr << "not yet there: " << path << "\n";
+  }
   records_.push_back({path, type});
 }
 

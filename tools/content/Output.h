@@ -40,8 +40,9 @@ class Output {
   void text(const std::string& path, const std::string& bytes, const std::string& type);
   // A sound: written when synthesized (bytes not empty), else required to exist.
   void sound(const std::string& path, const std::string& bytes, const std::string& type);
-  // A file made elsewhere (fonts): required to exist, then recorded.
-  void existing(const std::string& path, const std::string& type);
+  // A file made elsewhere (fonts): recorded; required to exist unless it is
+  // optional, which only warns when it is missing.
+  void existing(const std::string& path, const std::string& type, bool required = true);
   // A file outside assets/ (manifest, contact sheet).
   void raw(const std::string& path, const std::string& bytes, bool compare);
 

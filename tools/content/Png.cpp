@@ -40,14 +40,25 @@ void filterRow(const std::uint8_t* row, const std::uint8_t* prev, std::size_t n,
     cand[0] = static_cast<char>(f);
     long score = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      int a = i >= 4 ? row[i - 4] : 0, b = prev ? prev[i] : 0, c = (prev && i >= 4) ? prev[i - 4] : 0;
+      int a = i >= 4 ? row[i - 4] : 0, b = prev ? prev[i] : 0,
+          c = (prev && i >= 4) ? prev[i - 4] : 0;
       int x = row[i], v = 0;
       switch (f) {
-        case 0: v = x; break;
-        case 1: v = x - a; break;
-        case 2: v = x - b; break;
-        case 3: v = x - (a + b) / 2; break;
-        default: v = x - paeth(a, b, c); break;
+        case 0:
+          v = x;
+          break;
+        case 1:
+          v = x - a;
+          break;
+        case 2:
+          v = x - b;
+          break;
+        case 3:
+          v = x - (a + b) / 2;
+          break;
+        default:
+          v = x - paeth(a, b, c);
+          break;
       }
       auto byte = static_cast<std::uint8_t>(v);
       cand[i + 1] = static_cast<char>(byte);

@@ -28,10 +28,18 @@ void addLayer(Samples& out, const Layer& l, unsigned seed) {
     phase -= std::floor(phase);
     double v = 0;
     switch (l.wave) {
-      case Wave::SINE: v = std::sin(2 * PI * phase); break;
-      case Wave::SQUARE: v = phase < l.duty ? 0.6 : -0.6; break;
-      case Wave::TRIANGLE: v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase; break;
-      case Wave::SAW: v = 0.7 * (2 * phase - 1); break;
+      case Wave::SINE:
+        v = std::sin(2 * PI * phase);
+        break;
+      case Wave::SQUARE:
+        v = phase < l.duty ? 0.6 : -0.6;
+        break;
+      case Wave::TRIANGLE:
+        v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+        break;
+      case Wave::SAW:
+        v = 0.7 * (2 * phase - 1);
+        break;
       case Wave::NOISE: {
         held = rng.range(-1, 1);
         double k = 1 - std::exp(-2 * PI * f / RATE);  // one-pole low-pass at f
@@ -42,8 +50,7 @@ void addLayer(Samples& out, const Layer& l, unsigned seed) {
     }
     double env = t < l.attack ? t / l.attack : 1.0;
     if (l.decay > 0) env *= std::pow(1 - u, l.decay);
-    if (l.tremoloHz > 0)
-      env *= 1 - l.tremoloDepth * 0.5 * (1 + std::sin(2 * PI * l.tremoloHz * t));
+    if (l.tremoloHz > 0) env *= 1 - l.tremoloDepth * 0.5 * (1 + std::sin(2 * PI * l.tremoloHz * t));
     double tail = std::min(1.0, (n - i) / (0.004 * RATE));  // no click at the end
     out[first + i] += static_cast<float>(v * env * tail * l.volume);
   }
