@@ -36,8 +36,15 @@ struct Json {
   double n = 0;
   std::string s;
   std::vector<Json> a;
-  std::vector<std::pair<std::string, Json>> o;
+  std::vector<std::string> keys;  // object members, in order
+  std::vector<Json> values;
 };
+
+std::map<std::string, Json> members(const Json& j) {
+  std::map<std::string, Json> m;
+  for (std::size_t i = 0; i < j.keys.size(); ++i) m[j.keys[i]] = j.values[i];
+  return m;
+}
 
 class JsonReader {
  public:
@@ -94,7 +101,8 @@ class JsonReader {
         space();
         std::string k = string();
         if (!eat(':')) fail();
-        v.o.emplace_back(k, value());
+        v.keys.push_back(k);
+        v.values.push_back(value());
       } while (eat(','));
       if (!eat('}')) fail();
     } else if (c == '[') {
@@ -406,7 +414,7 @@ TEST(AssetAuditTest, EverySoundDecodes) {
 TEST(AssetAuditTest, VolumeFileListsEverySoundWithItsFactor) {
   Json v = readJson("assets/volume.json");
   ASSERT_EQ(v.kind, Json::OBJ);
-  std::map<std::string, Json> m(v.o.begin(), v.o.end());
+  std::map<std::string, Json> m = members(v);
   ASSERT_EQ(m["sound_debug"].kind, Json::BOOL);
   EXPECT_FALSE(m["sound_debug"].b);
   EXPECT_EQ(m.size(), VOLUMES.size() + 1);
@@ -433,6 +441,17 @@ TEST(AssetAuditTest, LevelOrderHasEightyTitlesInCrLfLines) {
   EXPECT_EQ(lines[64], "Death Challenge #1");
   EXPECT_EQ(lines[79], "Death Challenge #16");
   EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 80u);
+  // In English the shown level names are the titles themselves.
+  Json langs = readJson("assets/languages.json");
+  ASSERT_FALSE(langs.a.empty());
+  auto english = members(langs.a[0]);
+  std::map<std::string, std::string> names;
+  for (const Json& e : english["data"].a) {
+    auto kv = members(e);
+    names[kv["key"].s] = kv["value"].s;
+  }
+  for (int i = 0; i < 80; ++i)
+    EXPECT_EQ(names["LEVEL_NAME_" + std::to_string(i + 1)], lines[i]) << i + 1;
 }
 
 std::vector<std::string> placeholders(const std::string& s) {
@@ -450,12 +469,12 @@ TEST(AssetAuditTest, TranslationsAreCompleteWithTheEnglishPlaceholders) {
   std::vector<std::map<std::string, std::string>> maps;
   for (int i = 0; i < 5; ++i) {
     const Json& l = langs.a[i];
-    std::map<std::string, Json> rec(l.o.begin(), l.o.end());
+    std::map<std::string, Json> rec = members(l);
     EXPECT_EQ(rec["name"].s, names[i]);
     std::map<std::string, std::string> m;
     int selectLevel = 0;
     for (const Json& e : rec["data"].a) {
-      std::map<std::string, Json> kv(e.o.begin(), e.o.end());
+      std::map<std::string, Json> kv = members(e);
       m[kv["key"].s] = kv["value"].s;  // a later text wins
       selectLevel += kv["key"].s == "SELECT_LEVEL";
     }
