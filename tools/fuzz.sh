@@ -22,3 +22,4 @@ run() {
 }
 run save_text_fuzz save -dict=fuzz/save.dict -max_len=4096
 run atlas_description_fuzz atlas -max_len=8192
+run bitmap_font_fuzz font -max_len=4096

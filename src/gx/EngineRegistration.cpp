@@ -47,6 +47,7 @@
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "gx/system/ui/GxSystemButton.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/text/pxText/PxFontSymbol.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/tweens/misc/ColorTween.h"
@@ -59,6 +60,7 @@
 #include "gx/tweens/motion/Motion.h"
 #include "gx/tweens/motion/QuadMotion.h"
 #include "gx/tweens/motion/QuadPath.h"
+#include "gx/util/GxBitmapDataPool.h"
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxPath.h"
 #include "gx/util/GxPoint.h"
@@ -86,6 +88,7 @@ void registerEngineClasses() {
   util::GxPoint::registerClass();
   util::GxVector::registerClass();
   util::GxCallbackPoint::registerClass();
+  util::GxBitmapDataPoolNode::registerClass();
   util::GxRect::registerClass();
   util::LabelValuePair::registerClass();
   GxObject::registerClass();
@@ -149,6 +152,7 @@ void registerEngineClasses() {
   system::GxVersion::registerClass();
   system::ui::GxFocusLostScreen::registerClass();
   system::ui::GxSystemButton::registerClass();
+  text::pxText::PxFontSymbol::registerClass();
   text::pxText::PxBitmapFont::registerClass();
   GxState::registerClass();
   GxSubState::registerClass();
