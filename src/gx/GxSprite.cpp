@@ -163,16 +163,21 @@ GxSprite* GxSprite::loadRotatedGraphic(const Dynamic& graphic, std::int32_t rota
   else if (dynamic_cast<platform::BitmapData*>(graphic.isObject() ? graphic.asObject() : nullptr) &&
            !key.empty())
     sheetKey = key;
+  // Built by appending: GCC 12 misreads a literal put before a number's text
+  // as an overlapping copy in optimised builds.
+  auto append = [&sheetKey](std::initializer_list<std::string> parts) {
+    for (const std::string& part : parts) sheetKey += part;
+  };
   if (textureRegion) {
     const Region& r = *textureRegion->region;
-    sheetKey = (textureRegion->data ? textureRegion->data->key : std::string()) + ":" +
-               formatInt(r.startX) + ":" + formatInt(r.startY) + ":" + formatInt(r.width) + ":" +
-               formatInt(r.height) + ":" + formatInt(rotations);
+    sheetKey = textureRegion->data ? textureRegion->data->key : std::string();
+    append({":", formatInt(r.startX), ":", formatInt(r.startY), ":", formatInt(r.width), ":",
+            formatInt(r.height), ":", formatInt(rotations)});
   } else if (sheetKey.empty()) {
     return nullptr;
   } else {
-    sheetKey += ":" + formatInt(frameNumber) + ":" + formatInt(toInt(get_width())) + "x" +
-                formatInt(toInt(get_height())) + ":" + formatInt(rotations);
+    append({":", formatInt(frameNumber), ":", formatInt(toInt(get_width())), "x",
+            formatInt(toInt(get_height())), ":", formatInt(rotations)});
   }
 
   const bool skipGen = GxG::bitmap->checkCache(sheetKey);
