@@ -9,16 +9,13 @@
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/interfaces/IGxInput.h"
 #include "gx/runtime/Runtime.h"
+#include "gx/system/replay/CodeValuePair.h"
 #include "platform/EventDispatcher.h"
 
 namespace platform {
 class Event;
 class KeyboardEvent;
 }  // namespace platform
-
-namespace gx::system::replay {
-class CodeValuePair;
-}
 
 namespace gx::input::keyboard {
 

@@ -4,6 +4,7 @@
 
 #include "gx/input/mouse/GxMouseButton.h"
 #include "gx/interfaces/IGxInput.h"
+#include "gx/system/replay/MouseRecord.h"
 #include "gx/util/GxPoint.h"
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
@@ -14,10 +15,6 @@ class Event;
 
 namespace gx {
 class GxCamera;
-}
-
-namespace gx::system::replay {
-class MouseRecord;
 }
 
 namespace gx::input::mouse {
