@@ -46,6 +46,8 @@
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "gx/system/ui/GxSystemButton.h"
+#include "gx/text/GxText.h"
+#include "gx/text/GxTextFormat.h"
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
@@ -146,6 +148,8 @@ void registerEngineClasses() {
   system::ui::GxFocusLostScreen::registerClass();
   system::ui::GxSystemButton::registerClass();
   text::pxText::PxBitmapFont::registerClass();
+  text::GxTextFormat::registerClass();
+  text::GxText::registerClass();
   GxState::registerClass();
   GxSubState::registerClass();
   system::GxSplash::registerClass();

@@ -15,10 +15,13 @@
 #include "gx/runtime/Make.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/Font.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/TextFormat.h"
 #include "platform/Tilesheet.h"
 
 namespace platform {
@@ -183,6 +186,9 @@ void Lib::registerClasses() {
   gx::ClassBuilder<Graphics>("platform.Graphics");
   gx::ClassBuilder<BitmapData>("platform.BitmapData");
   gx::ClassBuilder<Tilesheet>("platform.Tilesheet");
+  gx::ClassBuilder<TextFormat>("platform.TextFormat");
+  gx::ClassBuilder<TextField>("platform.TextField");
+  gx::ClassBuilder<Font>("platform.Font");
 }
 
 }  // namespace platform
