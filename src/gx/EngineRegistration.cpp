@@ -11,6 +11,7 @@
 #include "gx/animation/GxAnimationController.h"
 #include "gx/animation/GxBaseAnimation.h"
 #include "gx/animation/GxPrerotatedAnimation.h"
+#include "gx/effects/particles/GxEmitter.h"
 #include "gx/group/GxGroup.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
@@ -111,6 +112,7 @@ void registerEngineClasses() {
   util::registerSignalClasses();
   group::GxGroup::registerClass();
   group::GxSpriteGroup::registerClass();
+  effects::particles::GxEmitter::registerClass();
   plugin::GxPlugin::registerClass();
   plugin::TimerManager::registerClass();
   util::GxTimer::registerClass();
