@@ -11,6 +11,7 @@
 #include "gx/animation/GxAnimationController.h"
 #include "gx/animation/GxBaseAnimation.h"
 #include "gx/animation/GxPrerotatedAnimation.h"
+#include "gx/effects/GxFlicker.h"
 #include "gx/effects/particles/GxEmitter.h"
 #include "gx/group/GxGroup.h"
 #include "gx/input/GxSwipe.h"
@@ -113,6 +114,7 @@ void registerEngineClasses() {
   group::GxGroup::registerClass();
   group::GxSpriteGroup::registerClass();
   effects::particles::GxEmitter::registerClass();
+  effects::GxFlicker::registerClass();
   plugin::GxPlugin::registerClass();
   plugin::TimerManager::registerClass();
   util::GxTimer::registerClass();

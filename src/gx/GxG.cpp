@@ -8,6 +8,7 @@
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/GxState.h"
+#include "gx/effects/GxFlicker.h"
 #include "gx/system/GxAssets.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/text/pxText/PxBitmapFont.h"
@@ -50,6 +51,7 @@ void GxG::initStatics() {
   signals = make<system::frontEnds::SignalFrontEnd>();
   _scaleMode = make<system::scaleModes::RatioScaleMode>();
   system::GxAssets::registerFonts();
+  effects::GxFlicker::releaseAll();
 }
 
 void GxG::init(GxGame* g, std::int32_t w, std::int32_t h, double zoom) {
