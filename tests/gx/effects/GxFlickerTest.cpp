@@ -22,7 +22,7 @@ class GxFlickerTest : public TextRenderFixture {
   void SetUp() override {
     TextRenderFixture::SetUp();
     run->frame();  // the first state is in place
-    sprite = make<gx::GxSprite>(10.0, 10.0);
+    sprite = make<gx::GxSprite>(100.0, 100.0);
     sprite->makeGraphic(4, 4, static_cast<std::int32_t>(0xFFFFFFFF));
     sprite->moves = false;
     state().add(sprite);
@@ -30,7 +30,7 @@ class GxFlickerTest : public TextRenderFixture {
   // One frame; the sprite's visibility and whether its pixels show.
   std::string frame() {
     const auto shot = shoot();
-    const bool shown = (shot->getPixel32(11, 11) & 0xFFFFFF) == 0xFFFFFF;
+    const bool shown = (shot->getPixel32(101, 101) & 0xFFFFFF) == 0xFFFFFF;
     return std::string(sprite->visible ? "v" : "-") + (shown ? "V" : "_");
   }
   Ref<gx::GxSprite> sprite;

@@ -14,7 +14,8 @@
 
 // A 320 x 180 game in a 320 x 180 headless window over opaque black, so one
 // game pixel is one window pixel and a captured pixel is the text's colour
-// where the text is opaque.
+// where the text is opaque. The engine's mouse cursor sits at the top-left
+// corner: tests draw below and right of (40, 40).
 class TextRenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,7 +41,7 @@ class TextRenderFixture : public ::testing::Test {
     int width() const { return count ? right - left + 1 : 0; }
     int height() const { return count ? bottom - top + 1 : 0; }
   };
-  static Box find(const platform::BitmapData& b, std::uint32_t rgb, int x0 = 0, int y0 = 0,
+  static Box find(const platform::BitmapData& b, std::uint32_t rgb, int x0 = 40, int y0 = 40,
                   int x1 = 1 << 30, int y1 = 1 << 30) {
     Box box;
     for (int y = std::max(0, y0); y < std::min(b.height(), y1); ++y)

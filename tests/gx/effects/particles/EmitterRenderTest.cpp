@@ -20,8 +20,9 @@ struct Glow {
 
 Glow glow(const platform::BitmapData& shot) {
   Glow g;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) {
+  // The top-left corner is left to the mouse cursor.
+  for (int y = 40; y < shot.height(); ++y)
+    for (int x = 40; x < shot.width(); ++x) {
       const std::uint32_t red = (shot.getPixel32(x, y) >> 16) & 0xFF;
       if (red == 0) continue;
       ++g.lit;
