@@ -26,8 +26,8 @@ class TextFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Font::clearRegistry();
-    Font::registerFont(PIXEL, "assets/fonts/Fixed5x8.ttf", false);
-    Font::registerFont(SANS, "assets/fonts/LiberationSans-Regular.ttf", true);
+    Font::registerFont(PIXEL, "assets/fonts/nokiafc22.ttf", false);
+    Font::registerFont(SANS, "assets/fonts/arial.ttf", true);
   }
   void TearDown() override { Font::clearRegistry(); }
 
@@ -164,7 +164,7 @@ TEST_F(TextFieldTest, UnknownFontNamesUseTheFirstRegisteredFontAndBadFilesDrawNo
   f->drawTo(*bmp, platform::Matrix());
   EXPECT_EQ(inked(*bmp).count, 0);
   EXPECT_FALSE(Font::load("assets/fonts/none.ttf"));
-  gx::Ref<Font> loaded = Font::load("assets/fonts/LiberationSans-Regular.ttf");
+  gx::Ref<Font> loaded = Font::load("assets/fonts/arial.ttf");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->fontName, "Liberation Sans");
   EXPECT_EQ(Font::find("Liberation Sans"), loaded);

@@ -22,8 +22,8 @@ class GxAssets {
 
   static inline const std::string FONT_DEFAULT = "Nokia Cellphone FC Small";
   static inline const std::string FONT_DEBUGGER = "Arial";
-  static inline const std::string FONT_DEFAULT_FILE = "assets/fonts/Fixed5x8.ttf";
-  static inline const std::string FONT_DEBUGGER_FILE = "assets/fonts/LiberationSans-Regular.ttf";
+  static inline const std::string FONT_DEFAULT_FILE = "assets/fonts/nokiafc22.ttf";
+  static inline const std::string FONT_DEBUGGER_FILE = "assets/fonts/arial.ttf";
 };
 
 }  // namespace gx::system
