@@ -41,7 +41,7 @@ void GxFlicker::releaseAll() {
   for (auto& [object, f] : _boundObjects) bound.push_back(f);
   for (Ref<GxFlicker>& f : bound) {
     if (f->timer) f->timer->cancel();
-    f->releaseFlicker();
+    f->release();
   }
 }
 
@@ -57,7 +57,7 @@ void GxFlicker::destroy() {
 void GxFlicker::stop() {
   if (timer) timer->cancel();
   if (object) object->set_visible(true);
-  releaseFlicker();
+  release();
 }
 
 void GxFlicker::start(GxObject* target, double duration_, double interval_, bool endVisibility_,
@@ -90,11 +90,11 @@ void GxFlicker::flickerProgress(util::GxTimer* firing) {
       cb(this);
     }
     // The callback may have restarted the object's flicker with a new timer.
-    if (timer == running) releaseFlicker();
+    if (timer == running) release();
   }
 }
 
-void GxFlicker::releaseFlicker() {
+void GxFlicker::release() {
   if (object) {
     auto found = _boundObjects.find(object.get());
     if (found != _boundObjects.end() && found->second.get() == this) _boundObjects.erase(found);
@@ -115,7 +115,7 @@ void GxFlicker::registerClass() {
       .field("interval", &GxFlicker::interval)
       .method("destroy", &GxFlicker::destroy)
       .method("stop", &GxFlicker::stop)
-      .method("release", &GxFlicker::releaseFlicker);
+      .method("release", &GxFlicker::release);
 }
 
 }  // namespace gx::effects

@@ -40,9 +40,8 @@ class GxFlicker : public Object, public interfaces::IGxDestroyable {
   void start(GxObject* object, double duration, double interval, bool endVisibility,
              Callback completionCallback, Callback progressCallback);
   void flickerProgress(util::GxTimer* timer);
-  // Unbinds the object and returns the instance to the pool ("release"
-  // by name: Object::release is the reference count's).
-  void releaseFlicker();
+  // Unbinds the object and returns the instance to the pool.
+  void release();
 
   static void registerClass();
 
