@@ -12,6 +12,7 @@
 #include "gx/animation/GxBaseAnimation.h"
 #include "gx/animation/GxPrerotatedAnimation.h"
 #include "gx/group/GxGroup.h"
+#include "gx/group/GxSpriteGroup.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -20,13 +21,11 @@
 #include "gx/plugin/PathManager.h"
 #include "gx/plugin/TimerManager.h"
 #include "gx/plugin/TweenManager.h"
-#include "gx/group/GxSpriteGroup.h"
 #include "gx/system/GraphicDefault.h"
 #include "gx/system/GxBGSprite.h"
-#include "gx/system/scaleModes/PixelPerfectScaleMode.h"
-#include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/system/GxList.h"
 #include "gx/system/GxQuadTree.h"
+#include "gx/system/GxSound.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/GxVersion.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
@@ -43,7 +42,9 @@
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 #include "gx/system/layer/frames/GxSpriteFrames.h"
 #include "gx/system/scaleModes/BaseScaleMode.h"
+#include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
+#include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "gx/system/ui/GxSystemButton.h"
 #include "gx/text/pxText/PxBitmapFont.h"
@@ -137,6 +138,7 @@ void registerEngineClasses() {
   system::frontEnds::SignalFrontEnd::registerClass();
   system::frontEnds::VCRFrontEnd::registerClass();
   system::frontEnds::CameraFrontEnd::registerClass();
+  system::GxSound::registerClass();
   system::frontEnds::SoundFrontEnd::registerClass();
   system::scaleModes::BaseScaleMode::registerClass();
   system::scaleModes::RatioScaleMode::registerClass();
