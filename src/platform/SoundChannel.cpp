@@ -51,11 +51,16 @@ void SoundChannel::started(std::uint32_t voice, double volume, double pan) {
 }
 
 void SoundChannel::finished(double positionMs, bool complete) {
+  gx::Ref<SoundChannel> keep(this);
   voice_ = 0;
   endPosition_ = positionMs;
-  if (!complete) return;
-  Event event(SOUND_COMPLETE);
-  dispatchEvent(event);
+  if (complete) {
+    Event event(SOUND_COMPLETE);
+    dispatchEvent(event);
+  }
+  // Nothing more can be heard from it: listeners bound to their owners
+  // would only keep those alive.
+  removeAllEventListeners();
 }
 
 }  // namespace platform

@@ -11,7 +11,8 @@ namespace platform {
 // One playing instance of a sound. While it plays the audio device holds
 // it, so it goes on playing when nobody else does. At the end of its last
 // run it dispatches "soundComplete" once, on the game thread between frames
-// (never from the audio thread); stop() ends it without the event.
+// (never from the audio thread); stop() ends it without the event. Once it
+// has finished it lets go of its listeners.
 class SoundChannel : public EventDispatcher {
   GX_CLASS(SoundChannel, EventDispatcher)
  public:
