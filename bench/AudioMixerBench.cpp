@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -49,13 +50,14 @@ void BM_Mix32Channels(benchmark::State& state) {
   for (int i = 0; i < decoded; ++i)
     mixer.add(mixer.make(tone(200 + 20 * i), i * 13.0, 1 << 20, 1.0 / kChannels, i % 3 - 1));
   std::vector<float> out(2 * kBlock);
+  const std::clock_t start = std::clock();
   for (auto _ : state) {
     mixer.mix(out.data(), kBlock);
     benchmark::DoNotOptimize(out.data());
   }
+  const double cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   const double audioSeconds = static_cast<double>(state.iterations()) * kBlock / rate;
-  state.counters["core_%"] = benchmark::Counter(
-      audioSeconds / 100, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["core_%"] = 100 * cpuSeconds / audioSeconds;
 }
 BENCHMARK(BM_Mix32Channels)
     ->ArgNames({"rate", "stream"})
