@@ -3,14 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <string>
 #include <unordered_map>
 
 #include "gx/runtime/Make.h"
 #include "platform/AudioMixer.h"
 #include "platform/Lib.h"
+#include "platform/SampleFormat.h"
 #include "platform/SoundChannel.h"
 
 namespace platform {
@@ -25,6 +24,7 @@ struct State {
   AudioDevice::Mode mode = AudioDevice::Mode::CLOSED;
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec have{};
+  SampleFormat format;
   bool audioInitialised = false;
   std::unique_ptr<AudioMixer> mixer;
   // Stereo float frames the audio thread mixes into before converting.
@@ -65,54 +65,16 @@ class Lock {
   SDL_AudioDeviceID device_;
 };
 
-// One sample in the device's own format and byte order.
-void putSample(float v, SDL_AudioFormat format, Uint8* out) {
-  const int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-  v = std::clamp(v, -1.0f, 1.0f);
-  Uint32 bits = 0;
-  if (SDL_AUDIO_ISFLOAT(format)) {
-    std::memcpy(&bits, &v, sizeof bits);
-  } else {
-    const double full = std::ldexp(1.0, SDL_AUDIO_BITSIZE(format) - 1);
-    auto s = static_cast<std::int64_t>(std::lround(v * (full - 1)));
-    if (!SDL_AUDIO_ISSIGNED(format)) s += static_cast<std::int64_t>(full);
-    bits = static_cast<Uint32>(s);
-  }
-  for (int i = 0; i < bytes; ++i) {
-    const int shift = SDL_AUDIO_ISBIGENDIAN(format) ? 8 * (bytes - 1 - i) : 8 * i;
-    out[i] = static_cast<Uint8>(bits >> shift);
-  }
-}
-
-// Stereo float frames to the device's format and channel count: one channel
-// takes the mean of both sides, further channels stay silent.
-void convert(const float* in, int frames, Uint8* out, const SDL_AudioSpec& spec) {
-  const int bytes = SDL_AUDIO_BITSIZE(spec.format) / 8;
-  if (spec.format == AUDIO_F32SYS && spec.channels == 2) {
-    std::memcpy(out, in, static_cast<std::size_t>(frames) * 2 * sizeof(float));
-    return;
-  }
-  for (int f = 0; f < frames; ++f) {
-    const float l = in[2 * f];
-    const float r = in[2 * f + 1];
-    for (int c = 0; c < spec.channels; ++c) {
-      const float v = spec.channels == 1 ? (l + r) * 0.5f : c == 0 ? l : c == 1 ? r : 0.0f;
-      putSample(v, spec.format, out);
-      out += bytes;
-    }
-  }
-}
-
 // Runs on SDL's audio thread, which holds the device's lock meanwhile.
 void SDLCALL fill(void*, Uint8* stream, int len) {
   State& s = state();
-  const int frameBytes = SDL_AUDIO_BITSIZE(s.have.format) / 8 * s.have.channels;
+  const int frameBytes = s.format.frameBytes();
   const int capacity = static_cast<int>(s.scratch.size() / 2);
   int frames = frameBytes > 0 ? len / frameBytes : 0;
   while (frames > 0) {
     const int n = std::min(frames, capacity);
     s.mixer->mix(s.scratch.data(), n);
-    convert(s.scratch.data(), n, stream, s.have);
+    s.format.write(s.scratch.data(), n, stream);
     stream += n * frameBytes;
     frames -= n;
   }
@@ -146,6 +108,11 @@ bool openDevice(State& s, std::string* error) {
     s.device = 0;
     return false;
   }
+  s.format.bits = SDL_AUDIO_BITSIZE(s.have.format);
+  s.format.isFloat = SDL_AUDIO_ISFLOAT(s.have.format);
+  s.format.isSigned = SDL_AUDIO_ISSIGNED(s.have.format);
+  s.format.bigEndian = SDL_AUDIO_ISBIGENDIAN(s.have.format);
+  s.format.channels = s.have.channels;
   s.mixer = std::make_unique<AudioMixer>(s.have.freq);
   s.scratch.assign(2 * static_cast<std::size_t>(std::max<int>(s.have.samples, 1024)), 0.0f);
   s.mode = AudioDevice::Mode::DEVICE;
