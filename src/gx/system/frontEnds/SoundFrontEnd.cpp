@@ -109,39 +109,14 @@ void SoundFrontEnd::onFocusLost() {
 
 void SoundFrontEnd::informHandler(double level) {
   if (!volumeHandler) return;
-  VolumeHandler handler = volumeHandler;
+  std::function<void(double)> handler = volumeHandler;
   handler(muted ? 0 : level);
 }
 
 double SoundFrontEnd::set_volume(double value) {
-  const double v = value > 0 ? std::min(value, 1.0) : 0.0;
-  informHandler(v);
-  volume = v;
-  return v;
-}
-
-void SoundFrontEnd::toggleMute() {
-  muted = !muted;
-  informHandler(volume);
-}
-
-bool SoundFrontEnd::onHotKey(std::int32_t keyCode,
-                             const std::function<std::int32_t(const std::string&)>& codeOfName) {
-  auto listed = [&](const std::vector<std::string>& names) {
-    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-      return name == "ANY" || (codeOfName && codeOfName(name) == keyCode);
-    });
-  };
-  if (listed(muteKeys)) {
-    toggleMute();
-  } else if (listed(volumeDownKeys) || listed(volumeUpKeys)) {
-    const double step = listed(volumeDownKeys) ? -0.1 : 0.1;
-    muted = false;
-    set_volume(volume + step);
-  } else {
-    return false;
-  }
-  return true;
+  const double clamped = value == value ? std::clamp(value, 0.0, 1.0) : 0.0;
+  informHandler(clamped);
+  return volume = clamped;
 }
 
 void SoundFrontEnd::loadSavedPrefs() {
@@ -169,7 +144,6 @@ void SoundFrontEnd::registerClass() {
       .constructor<>()
       .field("music", &SoundFrontEnd::music)
       .field("muted", &SoundFrontEnd::muted)
-      .field("volumeHandler", &SoundFrontEnd::volumeHandler)
       .field("volumeUpKeys", &SoundFrontEnd::volumeUpKeys)
       .field("volumeDownKeys", &SoundFrontEnd::volumeDownKeys)
       .field("muteKeys", &SoundFrontEnd::muteKeys)

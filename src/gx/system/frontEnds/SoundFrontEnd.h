@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -19,7 +18,6 @@ namespace gx::system::frontEnds {
 class SoundFrontEnd : public Object {
   GX_CLASS(SoundFrontEnd, Object)
  public:
-  using VolumeHandler = Delegate<void(double)>;
   using SoundList = group::GxTypedGroup<GxSound>;
 
   void construct();
@@ -56,25 +54,23 @@ class SoundFrontEnd : public Object {
   // "mute" (false when absent or not a Bool) from GxG::save's data.
   void loadSavedPrefs();
 
-  // Clamps to 0..1; the channels take the new level at their next update.
+  // Clamps to 0..1, tells volumeHandler the audible level (0 while muted)
+  // and stores it; returns the stored volume. The channels take the new
+  // level at their next update.
   double set_volume(double value);
-  // Mute flips; the handler hears the audible level.
-  void toggleMute();
-  // The volume hot keys, for the keyboard's key-up handler: tests the code
-  // against the mute keys, then the volume-down and volume-up keys (first
-  // match only; "ANY" matches every key, other names through codeOfName).
-  // True when the key was one of them.
-  bool onHotKey(std::int32_t keyCode,
-                const std::function<std::int32_t(const std::string&)>& codeOfName);
 
   static void registerClass();
 
   Ref<GxSound> music;
   bool muted = false;
-  VolumeHandler volumeHandler;
-  std::vector<std::string> volumeUpKeys{"PLUS", "NUMPADPLUS"};
-  std::vector<std::string> volumeDownKeys{"MINUS", "NUMPADMINUS"};
-  std::vector<std::string> muteKeys{"ZERO", "NUMPADZERO"};
+  // Told the audible global level when it changes; nothing in the engine sets
+  // it.
+  std::function<void(double)> volumeHandler;
+  // Key names whose release steps the volume up or down by 0.1 or toggles
+  // the mute; the keyboard serves them ("ANY" matches every key).
+  std::vector<std::string> volumeUpKeys = {"PLUS", "NUMPADPLUS"};
+  std::vector<std::string> volumeDownKeys = {"MINUS", "NUMPADMINUS"};
+  std::vector<std::string> muteKeys = {"ZERO", "NUMPADZERO"};
   Ref<SoundList> list;
   double volume = 1;
   std::unordered_map<std::string, Ref<platform::Sound>> _soundCache;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "gx/GxG.h"
@@ -53,54 +52,12 @@ TEST(SoundFrontEnd, SavedPrefsInformTheVolumeHandler) {
   GxG::save->data = Dynamic(data);
   auto sound = make<SoundFrontEnd>();
   std::vector<double> heard;
-  auto handler = delegate([&heard](double level) { heard.push_back(level); });
-  sound->volumeHandler = SoundFrontEnd::VolumeHandler(handler);
+  sound->volumeHandler = [&heard](double level) { heard.push_back(level); };
   sound->loadSavedPrefs();
   sound->loadSavedPrefs();
   EXPECT_EQ(heard, (std::vector<double>{0.8, 0}));
   EXPECT_TRUE(sound->muted);
   GxG::save = saved;
-}
-
-// Hot keys as the keyboard's key-up handler reports them: mute first, then
-// volume down, then volume up; a volume key also unmutes.
-TEST(SoundFrontEnd, VolumeHotKeys) {
-  const std::map<std::string, std::int32_t> codes{{"ZERO", 48},   {"NUMPADZERO", 96},
-                                                  {"MINUS", 189}, {"NUMPADMINUS", 109},
-                                                  {"PLUS", 187},  {"NUMPADPLUS", 107}};
-  auto codeOf = [&codes](const std::string& name) {
-    auto it = codes.find(name);
-    return it == codes.end() ? 0 : it->second;
-  };
-  auto sound = make<SoundFrontEnd>();
-  sound->volume = 0.5;
-  std::vector<double> heard;
-  auto handler = delegate([&heard](double level) { heard.push_back(level); });
-  sound->volumeHandler = SoundFrontEnd::VolumeHandler(handler);
-  struct Step {
-    std::int32_t key;
-    bool handled;
-    double volume;
-    bool muted;
-  };
-  const Step steps[] = {
-      {187, true, 0.6, false}, {48, true, 0.6, true}, {65, false, 0.6, true},
-      {109, true, 0.5, false}, {96, true, 0.5, true}, {107, true, 0.6, false},
-      {189, true, 0.5, false},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.key);
-    EXPECT_EQ(sound->onHotKey(s.key, codeOf), s.handled);
-    EXPECT_NEAR(sound->volume, s.volume, 1e-9);
-    EXPECT_EQ(sound->muted, s.muted);
-  }
-  ASSERT_EQ(heard.size(), 6u);
-  EXPECT_EQ(heard[1], 0);  // muted
-  for (int i = 0; i < 10; ++i) sound->onHotKey(187, codeOf);
-  EXPECT_EQ(sound->volume, 1);
-  sound->muteKeys = {"ANY"};
-  EXPECT_TRUE(sound->onHotKey(65, codeOf));
-  EXPECT_TRUE(sound->muted);
 }
 
 }  // namespace gx::system::frontEnds
