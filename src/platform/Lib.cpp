@@ -13,10 +13,12 @@
 
 #include "gx/runtime/ClassBuilder.h"
 #include "gx/runtime/Make.h"
+#include "platform/AudioDevice.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
+#include "platform/Sound.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Tilesheet.h"
@@ -95,6 +97,7 @@ void Lib::shutdown() {
   w.stage = nullptr;
   w.current = nullptr;
   w.renderer.reset();
+  AudioDevice::close();
 }
 
 Stage* Lib::stage() {
@@ -183,6 +186,9 @@ void Lib::registerClasses() {
   gx::ClassBuilder<Graphics>("platform.Graphics");
   gx::ClassBuilder<BitmapData>("platform.BitmapData");
   gx::ClassBuilder<Tilesheet>("platform.Tilesheet");
+  gx::ClassBuilder<Sound>("platform.Sound").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundChannel>("platform.SoundChannel").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundTransform>("platform.SoundTransform");
 }
 
 }  // namespace platform
