@@ -61,6 +61,7 @@
 #include "gx/text/GxTextFormat.h"
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/tweens/GxTween.h"
+#include "gx/ui/GxButton.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/tweens/misc/ColorTween.h"
 #include "gx/tweens/misc/NumTween.h"
@@ -172,6 +173,7 @@ void registerEngineClasses() {
   text::pxText::PxBitmapFont::registerClass();
   text::GxTextFormat::registerClass();
   text::GxText::registerClass();
+  ui::GxButton::registerClass();
   GxState::registerClass();
   GxSubState::registerClass();
   system::GxSplash::registerClass();
