@@ -7,6 +7,7 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  xfonts-base pcf2bdf fonttools fonts-liberation2
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

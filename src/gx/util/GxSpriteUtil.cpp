@@ -265,6 +265,24 @@ GxSprite* GxSpriteUtil::fill(GxSprite* sprite, std::int32_t fillColor) {
   return sprite;
 }
 
+GxObject* GxSpriteUtil::flicker(GxObject* object, double duration, double interval,
+                                bool endVisibility, bool forceRestart,
+                                effects::GxFlicker::Callback completionCallback,
+                                effects::GxFlicker::Callback progressCallback) {
+  effects::GxFlicker::flicker(object, duration, interval, endVisibility, forceRestart,
+                              std::move(completionCallback), std::move(progressCallback));
+  return object;
+}
+
+bool GxSpriteUtil::isFlickering(GxObject* object) {
+  return effects::GxFlicker::isFlickering(object);
+}
+
+GxObject* GxSpriteUtil::stopFlickering(GxObject* object) {
+  effects::GxFlicker::stopFlickering(object);
+  return object;
+}
+
 GxSprite* GxSpriteUtil::fadeIn(GxSprite* sprite, double duration, std::optional<bool> resetAlpha,
                                tweens::GxTween::Complete onComplete) {
   if (!sprite) return sprite;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "gx/effects/GxFlicker.h"
 #include "gx/runtime/Runtime.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/util/GxPoint.h"
@@ -119,6 +120,14 @@ class GxSpriteUtil {
   static void setLineStyle(LineStyleRecord* lineStyle);
   // Every pixel of the sprite's bitmap (all its frames) becomes fillColor.
   static GxSprite* fill(GxSprite* sprite, std::int32_t fillColor);
+
+  // Blinks the object for duration seconds (effects::GxFlicker).
+  static GxObject* flicker(GxObject* object, double duration = 1, double interval = 0.04,
+                           bool endVisibility = true, bool forceRestart = true,
+                           effects::GxFlicker::Callback completionCallback = nullptr,
+                           effects::GxFlicker::Callback progressCallback = nullptr);
+  static bool isFlickering(GxObject* object);
+  static GxObject* stopFlickering(GxObject* object);
 
   static GxSprite* fadeIn(GxSprite* sprite, double duration = 1,
                           std::optional<bool> resetAlpha = std::nullopt,

@@ -154,6 +154,15 @@ TEST_F(GxSpriteUtilTest, PlacingOnTheScreen) {
   EXPECT_EQ(t->y, 20);
 }
 
+TEST_F(GxSpriteUtilTest, FlickerShortcuts) {
+  auto s = canvas(2, 2);
+  EXPECT_EQ(GxSpriteUtil::flicker(s.get(), 1, 0.04, false), s.get());
+  EXPECT_TRUE(GxSpriteUtil::isFlickering(s.get()));
+  EXPECT_EQ(GxSpriteUtil::stopFlickering(s.get()), s.get());
+  EXPECT_FALSE(GxSpriteUtil::isFlickering(s.get()));
+  EXPECT_TRUE(s->visible);
+}
+
 TEST_F(GxSpriteUtilTest, MasksAndFades) {
   auto source = make<BitmapData>(2, 1, true, 0xFFFF0000u);
   auto mask = make<BitmapData>(2, 1, true, 0x00000000u);
