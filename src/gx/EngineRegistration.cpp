@@ -47,6 +47,9 @@
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "gx/system/ui/GxSystemButton.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/tile/GxTile.h"
+#include "gx/tile/GxTilemap.h"
+#include "gx/tile/GxTilemapBuffer.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/tweens/misc/ColorTween.h"
@@ -104,6 +107,9 @@ void registerEngineClasses() {
   animation::GxAnimationController::registerClass();
   GxSprite::registerClass();
   system::GxBGSprite::registerClass();
+  tile::GxTile::registerClass();
+  tile::GxTilemapBuffer::registerClass();
+  tile::GxTilemap::registerClass();
   system::GxList::registerClass();
   system::GxQuadTree::registerClass();
   util::registerSignalClasses();
