@@ -62,6 +62,7 @@
 #include "gx/tweens/motion/Motion.h"
 #include "gx/tweens/motion/QuadMotion.h"
 #include "gx/tweens/motion/QuadPath.h"
+#include "gx/ui/GxBar.h"
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxPath.h"
 #include "gx/util/GxPoint.h"
@@ -110,6 +111,7 @@ void registerEngineClasses() {
   tile::GxTile::registerClass();
   tile::GxTilemapBuffer::registerClass();
   tile::GxTilemap::registerClass();
+  ui::GxBar::registerClass();
   system::GxList::registerClass();
   system::GxQuadTree::registerClass();
   util::registerSignalClasses();

@@ -4,13 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "gx/GxCamera.h"
-#include "gx/GxG.h"
-#include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/GraphicsFixture.h"
 #include "gx/tile/GxTilemap.h"
 #include "platform/BitmapData.h"
 
@@ -32,30 +29,12 @@ inline Ref<platform::BitmapData> tileStrip(int count = 4, int size = 16) {
   return bmp;
 }
 
-// A fresh graphics cache, one 320 x 180 camera as the default list, a world
-// of 1000 x 1000 from (-100, -100) and 1/60 s steps, without a game object.
-class TilemapTest : public ::testing::Test {
+// GraphicsTest with maps made from CSV text, destroyed after each test.
+class TilemapTest : public gxtest::GraphicsTest {
  protected:
-  void SetUp() override {
-    savedBitmap = gx::GxG::bitmap;
-    savedCameras = gx::GxCamera::defaultCameras;
-    savedCamera = gx::GxG::camera;
-    gx::GxG::bitmap = gx::make<gx::system::frontEnds::BitmapFrontEnd>();
-    camera = gx::make<gx::GxCamera>(0.0, 0.0, 320, 180, 1.0);
-    gx::GxCamera::defaultCameras = std::make_shared<gx::CameraList>(gx::CameraList{camera});
-    gx::GxG::camera = camera;
-    gx::GxG::worldBounds->set(-100, -100, 1000, 1000);
-    gx::GxG::elapsed = 1.0 / 60;
-  }
   void TearDown() override {
     for (const Ref<GxTilemap>& map : maps) map->destroy();
-    camera->destroy();
-    gx::GxG::bitmap->clearCache();
-    gx::GxG::bitmap = savedBitmap;
-    gx::GxCamera::defaultCameras = savedCameras;
-    gx::GxG::camera = savedCamera;
-    gx::GxG::worldBounds->set(0, 0, 0, 0);
-    gx::GxG::elapsed = 0;
+    GraphicsTest::TearDown();
   }
 
   // A map of 16 x 16 tiles from CSV text over tileStrip(); destroyed at the
@@ -72,16 +51,9 @@ class TilemapTest : public ::testing::Test {
 
   // The records the camera holds after the map drew once.
   std::vector<double> drawn(GxTilemap& map, gx::GxCamera& cam) {
-    cam.clearDrawStack();
-    map.draw();
-    auto* item = cam._headOfDrawStack.get();
-    return std::vector<double>(item->drawData.begin(), item->drawData.begin() + item->position);
+    return drawnItems(map, cam).front();
   }
 
-  Ref<gx::system::frontEnds::BitmapFrontEnd> savedBitmap;
-  std::shared_ptr<gx::CameraList> savedCameras;
-  Ref<gx::GxCamera> savedCamera;
-  Ref<gx::GxCamera> camera;
   std::vector<Ref<GxTilemap>> maps;
 };
 
