@@ -49,6 +49,7 @@
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/tile/GxTile.h"
 #include "gx/tile/GxTilemap.h"
+#include "gx/tile/GxTileblock.h"
 #include "gx/tile/GxTilemapBuffer.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
@@ -111,6 +112,7 @@ void registerEngineClasses() {
   tile::GxTile::registerClass();
   tile::GxTilemapBuffer::registerClass();
   tile::GxTilemap::registerClass();
+  tile::GxTileblock::registerClass();
   ui::GxBar::registerClass();
   system::GxList::registerClass();
   system::GxQuadTree::registerClass();
