@@ -184,6 +184,23 @@ TEST_F(TilemapTest, TileObjectsFollowTheDrawAndCollideIndices) {
   EXPECT_EQ(map->getTileCollisions(4), GxObject::LEFT);
 }
 
+TEST_F(TilemapTest, ATileObjectForgetsItsMapAndCallbackWhenDestroyed) {
+  Ref<GxTilemap> map = csvMap("1");
+  auto tile = gx::make<gx::tile::GxTile>(map.get(), 3, 16.0, 8.0, false, GxObject::UP);
+  EXPECT_EQ(tile->mapIndex, 0);
+  EXPECT_FALSE(tile->callbackFunction);
+  EXPECT_FALSE(tile->visible);
+  EXPECT_EQ(tile->allowCollisions, GxObject::UP);
+  EXPECT_DOUBLE_EQ(tile->height, 8);
+  tile->callbackFunction = [](GxObject*, GxObject*) {};
+  tile->filter = GxObject::staticClass();
+  tile->destroy();
+  EXPECT_FALSE(tile->callbackFunction);
+  EXPECT_EQ(tile->tilemap, nullptr);
+  EXPECT_EQ(tile->filter, GxObject::staticClass());
+  EXPECT_EQ(tile->index, 3);
+}
+
 TEST_F(TilemapTest, CellReadsAndWritesStayInsideTheData) {
   Ref<GxTilemap> map = csvMap("1,2,3\n4,5,6");
   EXPECT_EQ(map->getTile(3, 0), 4);  // a column past the last reads on
