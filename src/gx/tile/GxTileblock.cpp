@@ -41,6 +41,7 @@ GxTileblock* GxTileblock::loadTiles(const Dynamic& tileGraphic, std::int32_t til
     makeGraphic(toInt(get_width()), toInt(get_height()), 0, true);
   } else if (Ref<platform::BitmapData> pixels = get_pixels()) {
     pixels->fillRect(pixels->rect(), 0);
+    resetFrameBitmapDatas();
   }
 
   const std::int32_t columns = toInt(get_width() / sw), rows = toInt(get_height() / sh);
@@ -49,20 +50,13 @@ GxTileblock* GxTileblock::loadTiles(const Dynamic& tileGraphic, std::int32_t til
       // One draw per place, and one more inside randomFrame per filled one.
       if (util::GxRandom::nextFloat() * total <= empties) continue;
       brush->animation->randomFrame();
-      stampTile(*brush, column * sw, row * sh);
+      brush->drawFrame();
+      stamp(brush.get(), column * sw, row * sh);
     }
   }
   brush->destroy();
   dirty = true;
   return this;
-}
-
-void GxTileblock::stampTile(GxSprite& brush, std::int32_t x, std::int32_t y) {
-  Ref<platform::BitmapData> pixels = get_pixels();
-  if (!pixels || !brush.frame) return;
-  Ref<platform::BitmapData> tile = brush.frame->getBitmap();
-  if (!tile) return;
-  pixels->copyPixels(*tile, tile->rect(), platform::Point(x, y), nullptr, nullptr, true);
 }
 
 void GxTileblock::registerClass() {

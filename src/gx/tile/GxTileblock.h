@@ -22,11 +22,6 @@ class GxTileblock : public GxSprite {
                          std::int32_t tileHeight = 0, std::int32_t empties = 0);
 
   static void registerClass();
-
- private:
-  // Paints the brush's current frame into this block's pixels at (x, y),
-  // over what is there.
-  void stampTile(GxSprite& brush, std::int32_t x, std::int32_t y);
 };
 
 }  // namespace gx::tile

@@ -4,6 +4,7 @@
 
 #include "gx/GxG.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "gx/util/GxGradient.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
 
@@ -251,6 +252,37 @@ void GxBar::createFilledBar(std::uint32_t emptyBackground, std::uint32_t fillBac
   usePictures(emptyKey, frontKey);
 }
 
+void GxBar::createGradientBar(const std::vector<std::int32_t>& emptyColors,
+                              const std::vector<std::int32_t>& fillColors, std::int32_t chunkSize,
+                              std::int32_t rotation, bool showBorder, std::uint32_t borderColor) {
+  using util::GxGradient;
+  barType = BAR_GRADIENT;
+  const std::string tail =
+      "showBorder: " + flag(showBorder) + (showBorder ? "border: " + colourKey(borderColor) : "");
+  const std::string emptyKey =
+      GxGradient::getKey(barWidth, barHeight, emptyColors, chunkSize, rotation) + tail;
+  const std::string frontKey =
+      GxGradient::getKey(barWidth, barHeight, fillColors, chunkSize, rotation) + tail;
+  updateFramesPosition();
+  if (!GxG::bitmap) return;
+  for (const auto& [key, colors] :
+       {std::pair{emptyKey, &emptyColors}, std::pair{frontKey, &fillColors}}) {
+    if (!cacheLacks(key)) continue;
+    if (showBorder) {
+      Ref<BitmapData> picture = solid(barWidth, barHeight, borderColor);
+      GxGradient::overlayGradientOnBitmapData(picture.get(), barWidth - 2, barHeight - 2, *colors,
+                                              1, 1, chunkSize, rotation);
+      cacheUnder(key, picture);
+    } else {
+      // The gradient's own entry keeps its bitmap; the bar keeps a copy.
+      cacheUnder(key, GxGradient::createGradientBitmapData(barWidth, barHeight, *colors, chunkSize,
+                                                           rotation)
+                          ->clone());
+    }
+  }
+  usePictures(emptyKey, frontKey);
+}
+
 void GxBar::createImageBar(const Dynamic& emptyImage, const Dynamic& fillImage,
                            std::uint32_t emptyBackground, std::uint32_t fillBackground) {
   if (!GxG::bitmap) return;
@@ -489,6 +521,7 @@ void GxBar::registerClass() {
       .method("trackParent", &GxBar::trackParent)
       .method("stopTrackingParent", &GxBar::stopTrackingParent)
       .method("createFilledBar", &GxBar::createFilledBar, {false, 0xFFFFFFFFu})
+      .method("createGradientBar", &GxBar::createGradientBar, {1, 180, false, 0xFFFFFFFFu})
       .method("createImageBar", &GxBar::createImageBar,
               {nullptr, nullptr, 0xFF000000u, 0xFF00FF00u})
       .method("updateValueFromParent", &GxBar::updateValueFromParent)

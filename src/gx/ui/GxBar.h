@@ -75,6 +75,13 @@ class GxBar : public GxSprite {
   // Colours are 0xAARRGGBB.
   void createFilledBar(std::uint32_t emptyBackground, std::uint32_t fillBackground,
                        bool showBorder = false, std::uint32_t borderColor = 0xFFFFFFFF);
+  // Gradients through the colour lists (0xAARRGGBB, first to last); a
+  // rotation of 90 runs top to bottom. The bar's pictures are its own copies
+  // of the cached gradients.
+  void createGradientBar(const std::vector<std::int32_t>& emptyColors,
+                         const std::vector<std::int32_t>& fillColors, std::int32_t chunkSize = 1,
+                         std::int32_t rotation = 180, bool showBorder = false,
+                         std::uint32_t borderColor = 0xFFFFFFFF);
   // Images are graphic sources of the cache; each picture is a copy of its
   // image, so the bar's cache entries own their own bitmaps. With neither
   // image (or neither loadable) the bar keeps its pictures.

@@ -10,7 +10,7 @@ using gx::Ref;
 using gx::tile::GxTileblock;
 using gx::util::GxRandom;
 
-using GxTileblockTest = gxtest::GraphicsTest;
+using GxTileblockTest = gxtest::GraphicsFixture;
 
 TEST_F(GxTileblockTest, ANewBlockIsATransparentImmovableRectangleThatIsNotUpdated) {
   auto block = gx::make<GxTileblock>(10, 20, 50, 30);

@@ -29,12 +29,12 @@ inline Ref<platform::BitmapData> tileStrip(int count = 4, int size = 16) {
   return bmp;
 }
 
-// GraphicsTest with maps made from CSV text, destroyed after each test.
-class TilemapTest : public gxtest::GraphicsTest {
+// GraphicsFixture with maps made from CSV text, destroyed after each test.
+class TilemapTest : public gxtest::GraphicsFixture {
  protected:
   void TearDown() override {
     for (const Ref<GxTilemap>& map : maps) map->destroy();
-    GraphicsTest::TearDown();
+    GraphicsFixture::TearDown();
   }
 
   // A map of 16 x 16 tiles from CSV text over tileStrip(); destroyed at the

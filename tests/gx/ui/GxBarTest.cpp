@@ -10,6 +10,7 @@
 #include "gx/runtime/Record.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/ui/GxBar.h"
+#include "gx/util/GxGradient.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -43,7 +44,7 @@ void registerTimer() {
   (void)done;
 }
 
-class GxBarTest : public gxtest::GraphicsTest {
+class GxBarTest : public gxtest::GraphicsFixture {
  protected:
   // The empty quad's record, then the fill quad's (empty when nothing is
   // filled).
@@ -241,6 +242,40 @@ TEST_F(GxBarTest, ImageBarsOwnCopiesAndDestroyGivesBackBothPictures) {
   EXPECT_EQ(keeps->barType, GxBar::BAR_IMAGE);
   EXPECT_EQ(keeps->cachedGraphics->key, "empty: 100x10:255.20736showBorder: false");
   keeps->destroy();
+}
+
+TEST_F(GxBarTest, GradientBarsAreCopiesOfTheCachedGradients) {
+  using gx::util::GxGradient;
+  const std::vector<std::int32_t> empty{static_cast<std::int32_t>(0xFF000000), 0x7F0000FF};
+  const std::vector<std::int32_t> fill{static_cast<std::int32_t>(0xFFFF0000),
+                                       static_cast<std::int32_t>(0xFFFFFF00)};
+  auto bar = gx::make<GxBar>(0.0, 0.0, GxBar::FILL_LEFT_TO_RIGHT, 40, 8);
+  bar->createGradientBar(empty, fill);
+  EXPECT_EQ(bar->barType, GxBar::BAR_GRADIENT);
+  EXPECT_EQ(bar->cachedGraphics->key,
+            "Gradient: 40 x 8, colors: [0_255, 255_127, ], chunkSize: 1, rotation: 180"
+            "showBorder: false");
+  Ref<platform::BitmapData> front = bar->_cachedFrontGraphics->bitmap;
+  Ref<platform::BitmapData> gradient = GxGradient::createGradientBitmapData(40, 8, fill, 1, 180);
+  EXPECT_NE(front, gradient);
+  for (const int x : {0, 13, 39}) EXPECT_EQ(front->getPixel32(x, 4), gradient->getPixel32(x, 4));
+  // The gradient's own entry going away leaves the bar's picture whole.
+  GxG::bitmap->remove(GxGradient::getKey(40, 8, fill, 1, 180));
+  EXPECT_FALSE(front->disposed());
+  EXPECT_EQ(bar->_filledBarFrames.size(), 200u);
+
+  // With a border, the gradient lies inside a one-pixel frame.
+  bar->createGradientBar(empty, fill, 1, 180, true, 0xFF00FF00);
+  EXPECT_EQ(bar->_cachedFrontGraphics->key,
+            "Gradient: 40 x 8, colors: [16711680_255, 16776960_255, ], chunkSize: 1, rotation: "
+            "180showBorder: trueborder: 255.65280");
+  front = bar->_cachedFrontGraphics->bitmap;
+  gradient = GxGradient::createGradientBitmapData(38, 6, fill, 1, 180);
+  EXPECT_EQ(front->getPixel32(0, 0), 0xFF00FF00u);
+  EXPECT_EQ(front->getPixel32(39, 7), 0xFF00FF00u);
+  EXPECT_EQ(front->getPixel32(1, 1), gradient->getPixel32(0, 0));
+  EXPECT_EQ(front->getPixel32(30, 4), gradient->getPixel32(29, 3));
+  bar->destroy();
 }
 
 TEST_F(GxBarTest, TextFormsAndStats) {
