@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,10 +131,6 @@ World& world() {
   return w;
 }
 
-double seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 struct Timing {
   double seconds = 0;
   long count = 0;
@@ -142,32 +138,36 @@ struct Timing {
 };
 Timing mapTiming, nothingTiming, motionTiming, drawTiming, bareTiming;
 
-// The three runs side by side, step by step, so that every one meets the
-// same machine state.
+// The three runs side by side, 1,000 steps each in turn, timed by the
+// thread's CPU clock: on a busy machine the wall clock would count other
+// programs' time.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+template <class Collide>
+void run(Timing& timing, gx::group::GxGroup& group, Collide&& collide) {
+  const double start = cpuSeconds();
+  for (int s = 0; s < STEPS; ++s) World::step(group, collide);
+  timing.seconds += cpuSeconds() - start;
+  timing.count += STEPS * OBJECTS;
+}
+
 void BM_CollideWithMap(benchmark::State& state) {
   World& w = world();
   GxG::elapsed = 1.0 / 60;
   for (auto _ : state) {
-    for (int s = 0; s < STEPS; ++s) {
-      auto t = std::chrono::steady_clock::now();
-      World::step(*w.withMap, [&] { GxG::collide(w.withMap.get(), w.map.get()); });
-      mapTiming.seconds += seconds(t);
-      t = std::chrono::steady_clock::now();
-      World::step(*w.withNothing, [&] { GxG::collide(w.withNothing.get(), w.nothing.get()); });
-      nothingTiming.seconds += seconds(t);
-      t = std::chrono::steady_clock::now();
-      World::step(*w.alone, [] {});
-      motionTiming.seconds += seconds(t);
-    }
-    mapTiming.count += STEPS * OBJECTS;
-    nothingTiming.count += STEPS * OBJECTS;
-    motionTiming.count += STEPS * OBJECTS;
+    run(mapTiming, *w.withMap, [&] { GxG::collide(w.withMap.get(), w.map.get()); });
+    run(nothingTiming, *w.withNothing, [&] { GxG::collide(w.withNothing.get(), w.nothing.get()); });
+    run(motionTiming, *w.alone, [] {});
   }
   state.counters["map_ns_per_object_step"] = mapTiming.per() * 1e9;
   state.counters["nothing_ns_per_object_step"] = nothingTiming.per() * 1e9;
   state.counters["motion_ns_per_object_step"] = motionTiming.per() * 1e9;
 }
-BENCHMARK(BM_CollideWithMap)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CollideWithMap)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Scrolls both views over the map so that every frame draws other cells.
 void scrollTo(int frame) {
@@ -181,11 +181,11 @@ void BM_DrawTiles(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     scrollTo(++frame);
-    const auto t = std::chrono::steady_clock::now();
+    const double t = cpuSeconds();
     GxG::cameras->lock();
     w.map->draw();
     GxG::cameras->render();
-    drawTiming.seconds += seconds(t);
+    drawTiming.seconds += cpuSeconds() - t;
     ++drawTiming.count;
   }
   long quads = 0;
@@ -215,12 +215,12 @@ void BM_BareBatch(benchmark::State& state) {
   auto left = gx::make<platform::Graphics>();
   auto right = gx::make<platform::Graphics>();
   for (auto _ : state) {
-    const auto t = std::chrono::steady_clock::now();
+    const double t = cpuSeconds();
     left->clear();
     right->clear();
     for (std::size_t i = 0; i < batches.size(); ++i)
       batches[i].sheet->drawTiles(i == 0 ? *left : *right, batches[i].data, false, 24);
-    bareTiming.seconds += seconds(t);
+    bareTiming.seconds += cpuSeconds() - t;
     ++bareTiming.count;
   }
   state.counters["batches"] = static_cast<double>(batches.size());

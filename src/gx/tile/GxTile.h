@@ -13,8 +13,8 @@ class GxTilemap;
 // value are drawn (visible), from which sides they collide (allowCollisions)
 // and what runs when an object overlaps one of them. The map moves it onto
 // each cell of its value in turn while it tests, so it stands in for all of
-// them.
-class GxTile : public GxObject {
+// them. Nothing derives from it, so the walk's setter calls are direct.
+class GxTile final : public GxObject {
   GX_CLASS(GxTile, GxObject)
  public:
   // (tile, object); the result is ignored.

@@ -653,17 +653,21 @@ bool GxTilemap::overlapsWithCallback(GxObject* object, const PairCallback& callb
       if (!object->last) return results;  // destroyed by a callback
       const std::int64_t cell = std::int64_t{row} * widthInTiles + column;
       if (cell >= std::ssize(_data)) continue;
-      const std::int32_t v = _data[static_cast<std::size_t>(cell)];
-      Ref<GxTile> tile(tileObjectOf(v));
+      GxTile* tile = tileObjectOf(_data[static_cast<std::size_t>(cell)]);
       if (!tile || !tile->last) continue;
-      tile->set_width(cellW);
-      tile->set_height(cellH);
+      // Tiles only store their size; most already have the cell's.
+      if (tile->width != cellW) tile->set_width(cellW);
+      if (tile->height != cellH) tile->set_height(cellH);
       tile->set_x(mapX + column * tile->get_width());
       tile->set_y(mapY + row * tile->get_height());
       tile->last->set(tile->x - dx, tile->y - dy);
+      const bool colliding = tile->allowCollisions != 0;
+      if (!colliding && !tile->callbackFunction) continue;  // nothing could follow
+      // Held while callbacks run: one may reload or destroy the map.
+      const Ref<GxTile> keepTile(tile);
       bool overlap;
-      if (tile->allowCollisions != 0 && callback) {
-        overlap = flip ? callback(object, tile.get()) : callback(tile.get(), object);
+      if (colliding && callback) {
+        overlap = flip ? callback(object, tile) : callback(tile, object);
       } else {
         overlap =
             object->x + object->get_width() > tile->x && tile->x + tile->get_width() > object->x &&
@@ -673,7 +677,7 @@ bool GxTilemap::overlapsWithCallback(GxObject* object, const PairCallback& callb
       if (tile->callbackFunction && (!tile->filter || tile->filter->isInstance(object))) {
         tile->mapIndex = static_cast<std::int32_t>(cell);
         const GxTile::TileCallback tileCallback = tile->callbackFunction;
-        tileCallback(tile.get(), object);
+        tileCallback(tile, object);
       }
       if (tile->allowCollisions != 0) results = true;
     }
