@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, then runs each (the save text reader, the Ogg
-# decoding, the text layout, the texture atlas and bitmap font readers) for a
-# bounded time. New inputs go to build/fuzz/corpus; the checked-in seeds stay
-# as they are.
+# UndefinedBehaviorSanitizer, then runs each (the save text reader, the
+# tilemap CSV reader, the Ogg decoding, the text layout, the texture atlas and
+# bitmap font readers) for a bounded time. New inputs go to build/fuzz/corpus;
+# the checked-in seeds stay as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SAN="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -22,6 +22,8 @@ run() {
     -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
 }
 run save_text_fuzz save -dict=fuzz/save.dict -max_len=4096
+# Level tile layers: the first byte picks the auto-tiling mode, the rest is CSV.
+run tilemap_csv_fuzz tilemap -max_len=4096
 run ogg_fuzz ogg -max_len=16384
 run text_layout_fuzz text -max_len=2048
 run atlas_description_fuzz atlas -max_len=8192

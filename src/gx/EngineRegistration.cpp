@@ -61,6 +61,10 @@
 #include "gx/text/GxTextFormat.h"
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/text/pxText/PxFontSymbol.h"
+#include "gx/tile/GxTile.h"
+#include "gx/tile/GxTileblock.h"
+#include "gx/tile/GxTilemap.h"
+#include "gx/tile/GxTilemapBuffer.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/tweens/misc/ColorTween.h"
@@ -73,6 +77,7 @@
 #include "gx/tweens/motion/Motion.h"
 #include "gx/tweens/motion/QuadMotion.h"
 #include "gx/tweens/motion/QuadPath.h"
+#include "gx/ui/GxBar.h"
 #include "gx/ui/GxButton.h"
 #include "gx/util/GxBitmapDataPool.h"
 #include "gx/util/GxCallbackPoint.h"
@@ -125,6 +130,11 @@ void registerEngineClasses() {
   animation::GxAnimationController::registerClass();
   GxSprite::registerClass();
   system::GxBGSprite::registerClass();
+  tile::GxTile::registerClass();
+  tile::GxTilemapBuffer::registerClass();
+  tile::GxTilemap::registerClass();
+  tile::GxTileblock::registerClass();
+  ui::GxBar::registerClass();
   system::GxList::registerClass();
   system::GxQuadTree::registerClass();
   util::registerSignalClasses();

@@ -1,10 +1,13 @@
 #include "gx/util/GxCollision.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/group/GxGroup.h"
+#include "gx/tile/GxTileblock.h"
 #include "gx/util/GxBitmapDataPool.h"
 #include "gx/util/GxMath.h"
 
@@ -112,6 +115,34 @@ bool GxCollision::pixelPerfectPointCheck(std::int32_t pointX, std::int32_t point
   const std::uint32_t pixel = target->framePixels->getPixel32(
       toInt(std::floor(pointX - target->x)), toInt(std::floor(pointY - target->y)));
   return toInt(target->framePixelAlpha(pixel)) >= alphaTolerance;
+}
+
+Ref<group::GxGroup> GxCollision::createCameraWall(GxCamera* camera, std::int32_t placement,
+                                                  std::int32_t thickness, bool adjustWorldBounds) {
+  auto walls = make<group::GxGroup>(4);
+  if (!camera || (placement != CAMERA_WALL_OUTSIDE && placement != CAMERA_WALL_INSIDE))
+    return walls;
+  const double cx = camera->x, cy = camera->y;
+  const std::int32_t w = camera->width, h = camera->height, t = thickness;
+  auto wall = [&](double x, double y, std::int32_t width, std::int32_t height) {
+    walls->add(make<tile::GxTileblock>(toInt(std::floor(x)), toInt(std::floor(y)),
+                                       std::max(width, 1), std::max(height, 1)));
+  };
+  if (placement == CAMERA_WALL_OUTSIDE) {
+    wall(cx - t, cy + t, t, h - 2 * t);
+    wall(cx + w, cy + t, t, h - 2 * t);
+    wall(cx - t, cy - t, w + 2 * t, t);
+    wall(cx - t, cy + h, w + 2 * t, t);
+    if (adjustWorldBounds && GxG::worldBounds)
+      GxG::worldBounds->set(cx - t, cy - t, w + 2 * t, h + 2 * t);
+  } else {
+    wall(cx, cy + t, t, h - 2 * t);
+    wall(cx + w - t, cy + t, t, h - 2 * t);
+    wall(cx, cy, w, t);
+    wall(cx, cy + h - t, w, t);
+    if (adjustWorldBounds && GxG::worldBounds) GxG::worldBounds->set(cx, cy, w, h);
+  }
+  return walls;
 }
 
 }  // namespace gx::util

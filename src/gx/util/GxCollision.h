@@ -11,6 +11,9 @@ namespace gx {
 class GxCamera;
 class GxSprite;
 }  // namespace gx
+namespace gx::group {
+class GxGroup;
+}
 
 namespace gx::util {
 
@@ -38,6 +41,17 @@ class GxCollision {
   // scale, offset and scroll play no part.
   static bool pixelPerfectPointCheck(std::int32_t pointX, std::int32_t pointY, GxSprite* target,
                                      std::int32_t alphaTolerance = 1);
+
+  // Four invisible wall blocks, left, right, top and bottom, just outside
+  // the camera's view (CAMERA_WALL_OUTSIDE) or along its inside edges
+  // (CAMERA_WALL_INSIDE), thickness pixels thick; the side walls stop one
+  // thickness short of the top and bottom. With adjustWorldBounds the world
+  // bounds become the area the walls enclose. Any other placement gives an
+  // empty group and leaves the world bounds alone. A wall is at least one
+  // pixel in each direction.
+  static Ref<group::GxGroup> createCameraWall(GxCamera* camera, std::int32_t placement,
+                                              std::int32_t thickness,
+                                              bool adjustWorldBounds = false);
 
   static inline platform::Point pointA, pointB;
   static inline platform::Point centerA, centerB;

@@ -6,6 +6,7 @@
 
 #include "../GraphicsFixture.h"
 #include "gx/GxSprite.h"
+#include "gx/group/GxGroup.h"
 #include "gx/util/GxBitmapDataPool.h"
 
 namespace {
@@ -98,6 +99,39 @@ TEST_F(GxCollisionTest, PointChecks) {
   s->set_alpha(0.5);
   EXPECT_TRUE(GxCollision::pixelPerfectPointCheck(10, 20, s.get(), 127));
   EXPECT_FALSE(GxCollision::pixelPerfectPointCheck(10, 20, s.get(), 128));
+}
+
+TEST_F(GxCollisionTest, CameraWalls) {
+  auto boxes = [](gx::group::GxGroup& g) {
+    std::vector<std::vector<double>> out;
+    for (auto& m : g.members) {
+      auto* b = dynamic_cast<gx::GxObject*>(m.get());
+      out.push_back({b->x, b->y, b->get_width(), b->get_height()});
+    }
+    return out;
+  };
+  const auto& wb = *gx::GxG::worldBounds;
+  const double saved[4] = {wb.x, wb.y, wb.width, wb.height};
+  auto outside =
+      GxCollision::createCameraWall(camera.get(), GxCollision::CAMERA_WALL_OUTSIDE, 16, true);
+  EXPECT_EQ(boxes(*outside),
+            (std::vector<std::vector<double>>{
+                {-16, 16, 16, 148}, {320, 16, 16, 148}, {-16, -16, 352, 16}, {-16, 180, 352, 16}}));
+  EXPECT_EQ(gx::GxG::worldBounds->x, -16);
+  EXPECT_EQ(gx::GxG::worldBounds->height, 212);
+  auto inside = GxCollision::createCameraWall(camera.get(), GxCollision::CAMERA_WALL_INSIDE, 8);
+  EXPECT_EQ(boxes(*inside),
+            (std::vector<std::vector<double>>{
+                {0, 8, 8, 164}, {312, 8, 8, 164}, {0, 0, 320, 8}, {0, 172, 320, 8}}));
+  gx::GxG::worldBounds->set(1, 2, 3, 4);
+  auto none = GxCollision::createCameraWall(camera.get(), 2, 16, true);
+  EXPECT_EQ(none->length, 0);
+  EXPECT_EQ(gx::GxG::worldBounds->x, 1);
+  // Walls thicker than half the view still get a body.
+  auto thick = GxCollision::createCameraWall(camera.get(), GxCollision::CAMERA_WALL_INSIDE, 100);
+  EXPECT_EQ(boxes(*thick)[0][3], 1);
+  for (auto* g : {outside.get(), inside.get(), none.get(), thick.get()}) g->destroy();
+  gx::GxG::worldBounds->set(saved[0], saved[1], saved[2], saved[3]);
 }
 
 TEST_F(GxCollisionTest, ScratchPoolKeepsTheNewestFirst) {
