@@ -15,6 +15,8 @@
 #include "gx/runtime/Make.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/InputQueue.h"
+#include "platform/Joystick.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
 #include "platform/Sprite.h"
@@ -86,6 +88,7 @@ Stage* Lib::init(const WindowOptions& options) {
   w.stage = gx::make<Stage>(w.renderer.get());
   w.current = gx::make<Sprite>();
   w.stage->addChild(w.current);
+  Joystick::start();
   return w.stage.get();
 }
 
@@ -94,6 +97,9 @@ void Lib::shutdown() {
   if (w.stage) w.stage->close();
   w.stage = nullptr;
   w.current = nullptr;
+  // Before the window: SDL is let go once nothing of it is in use.
+  InputQueue::releaseControllers();
+  Joystick::stop();
   w.renderer.reset();
 }
 
