@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "platform/JoystickLayout.h"
 #include "platform/KeyTable.h"
@@ -41,10 +42,25 @@ SDL_Joystick* virtualController(std::int32_t handle) {
   return found == map.end() ? nullptr : found->second;
 }
 
+// Joystick button and axis n are the controller's button and axis n, also
+// where SDL knows a layout of its own for a real device of the same ids.
+constexpr const char* kStandardLayout =
+    "a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6,leftstick:b7,rightstick:b8,"
+    "leftshoulder:b9,rightshoulder:b10,dpup:b11,dpdown:b12,dpleft:b13,dpright:b14,"
+    "leftx:a0,lefty:a1,rightx:a2,righty:a3,lefttrigger:a4,righttrigger:a5,";
+
+void useStandardLayout(int index, const char* name) {
+  char guid[64];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+  const std::string mapping = std::string(guid) + "," + name + "," + kStandardLayout;
+  SDL_GameControllerAddMapping(mapping.c_str());
+}
+
 std::int32_t attach(const SDL_VirtualJoystickDesc& desc) {
   if (!Stage::current() || !SDL_WasInit(SDL_INIT_JOYSTICK)) return -1;
   const int index = SDL_JoystickAttachVirtualEx(&desc);
   if (index < 0) return -1;
+  if (desc.type == SDL_JOYSTICK_TYPE_GAMECONTROLLER) useStandardLayout(index, desc.name);
   SDL_Joystick* joystick = SDL_JoystickOpen(index);
   if (!joystick) {
     SDL_JoystickDetachVirtual(index);
@@ -128,8 +144,6 @@ std::int32_t InputQueue::attachController(ControllerFamily family) {
   desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
   desc.naxes = static_cast<Uint16>(ControllerAxis::COUNT);
   desc.nbuttons = static_cast<Uint16>(ControllerButton::COUNT);
-  // Every standard button and axis, so the joystick's numbers are the
-  // controller's.
   desc.button_mask = (1u << static_cast<unsigned>(ControllerButton::COUNT)) - 1;
   desc.axis_mask = (1u << static_cast<unsigned>(ControllerAxis::COUNT)) - 1;
   desc.vendor_id = layout.identity.vendor;

@@ -32,7 +32,6 @@ struct Family {
   bool stickAxesDriveButtons;
   Trigger trigger;
   std::int32_t triggerNumber;  // the axis index or the raw button
-  bool dpadAsCross;            // the d-pad comes as the stick axes
 };
 
 std::ostream& operator<<(std::ostream& out, const Family& f) {
@@ -40,19 +39,17 @@ std::ostream& operator<<(std::ostream& out, const Family& f) {
 }
 
 const Family kFamilies[] = {
-    {"XInput", GxGamepadModel::XINPUT, 0, 0, 7, 6, 0, 1, false, true, Trigger::AXIS, 2, false},
-    {"PS4", GxGamepadModel::PS4, 2, 1, 9, 6, 0, 1, false, true, Trigger::AXIS, 3, false},
-    {"OUYA", GxGamepadModel::OUYA, 3, 0, -1, 19, 0, 1, false, true, Trigger::BUTTON, 8, false},
+    {"XInput", GxGamepadModel::XINPUT, 0, 0, 7, 6, 0, 1, false, true, Trigger::AXIS, 2},
+    {"PS4", GxGamepadModel::PS4, 2, 1, 9, 6, 0, 1, false, true, Trigger::AXIS, 3},
+    {"OUYA", GxGamepadModel::OUYA, 3, 0, -1, 19, 0, 1, false, true, Trigger::BUTTON, 8},
     {"MayflashWiiRemote", GxGamepadModel::MAYFLASH_WII_REMOTE, 4, 2, 5, 2, 0, 1, false, true,
-     Trigger::NONE, -1, true},
-    {"WiiRemote", GxGamepadModel::WII_REMOTE, 5, 2, 4, 4, 0, 1, false, true, Trigger::NONE, -1,
-     true},
+     Trigger::NONE, -1},
+    {"WiiRemote", GxGamepadModel::WII_REMOTE, 5, 2, 4, 4, 0, 1, false, true, Trigger::NONE, -1},
     {"Logitech", GxGamepadModel::LOGITECH, std::nullopt, 1, 9, 4, 0, 1, false, true,
-     Trigger::BUTTON, 6, false},
-    {"MFi", GxGamepadModel::MFI, std::nullopt, 6, 12, 6, 0, 1, false, true, Trigger::AXIS, 4,
-     false},
-    {"PSVita", GxGamepadModel::PSVITA, std::nullopt, 6, 12, 4, 0, 1, true, false, Trigger::NONE, -1,
-     false},
+     Trigger::BUTTON, 6},
+    {"MFi", GxGamepadModel::MFI, std::nullopt, 6, 12, 6, 0, 1, false, true, Trigger::AXIS, 4},
+    {"PSVita", GxGamepadModel::PSVITA, std::nullopt, 6, 12, 4, 0, 1, true, false, Trigger::NONE,
+     -1},
 };
 
 constexpr std::int32_t kDevice = 1;
@@ -230,26 +227,39 @@ TEST_P(FamilyTest, TheDpadComesFromAHat) {
   EXPECT_FALSE(g.anyInput());
 }
 
-TEST_P(FamilyTest, TheWiiRemotesCrossPressesTheDpad) {
-  const Family& f = GetParam();
-  if (!f.dpadAsCross) GTEST_SKIP() << "the d-pad of this family is a hat";
-  GxGamepad& g = connect();
-  axes(kDevice, axisList(0, -1));
-  run->frame();
-  EXPECT_TRUE(g.justPressed->get_DPAD_UP());
-  axes(kDevice, axisList(1, 0));
-  run->frame();
-  EXPECT_TRUE(g.justReleased->get_DPAD_UP());
-  EXPECT_TRUE(g.justPressed->get_DPAD_RIGHT());
-  EXPECT_FALSE(g.pressed->get_A()) << "no cross or tilt axis lands on a face button";
-  EXPECT_FALSE(g.pressed->get_X());
-  axes(kDevice, axisList());
-  run->frames(2);
-  EXPECT_FALSE(g.anyButton());
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryFamily, FamilyTest, ::testing::ValuesIn(kFamilies),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GamepadTest, TheWiiRemotesCrossPressesTheDpad) {
+  struct Remote {
+    const char* name;
+    double family;
+    std::size_t axisCount;
+  };
+  for (const Remote& r : {Remote{"Wii remote", 5, 4}, Remote{"Mayflash", 4, 2}}) {
+    SCOPED_TRACE(r.name);
+    const std::int32_t device = static_cast<std::int32_t>(r.family);
+    added(device, r.family);
+    GxGamepad& g = pad(device);
+    auto cross = [&](double x, double y) {
+      std::vector<double> list(r.axisCount, 0.0);
+      list[0] = x;
+      list[1] = y;
+      axes(device, list);
+      run->frame();
+    };
+    cross(0, -1);
+    EXPECT_TRUE(g.justPressed->get_DPAD_UP());
+    cross(1, 0);
+    EXPECT_TRUE(g.justReleased->get_DPAD_UP());
+    EXPECT_TRUE(g.justPressed->get_DPAD_RIGHT());
+    EXPECT_FALSE(g.pressed->get_A()) << "no cross or tilt axis lands on a face button";
+    EXPECT_FALSE(g.pressed->get_X());
+    cross(0, 0);
+    run->frame();
+    EXPECT_FALSE(g.anyButton());
+  }
+}
 
 TEST_F(GamepadTest, FirstAndLastActiveFollowTheDevicesEvents) {
   added(0, 2);
