@@ -166,6 +166,10 @@ std::vector<std::int32_t> GxGamepadManager::getActiveGamepadIDs(
   return list;
 }
 
+std::vector<Ref<GxGamepad>> GxGamepadManager::getActiveGamepads() const {
+  return getActiveGamepads({});
+}
+
 std::vector<Ref<GxGamepad>> GxGamepadManager::getActiveGamepads(
     std::vector<Ref<GxGamepad>> list) const {
   eachGamepad([&](GxGamepad& g) {

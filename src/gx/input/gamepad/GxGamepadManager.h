@@ -70,7 +70,8 @@ class GxGamepadManager : public Object, public interfaces::IGxInput, public inpu
   // Appends the ids (gamepads) of every gamepad with any input to the list
   // given and returns it.
   std::vector<std::int32_t> getActiveGamepadIDs(std::vector<std::int32_t> list = {}) const;
-  std::vector<Ref<GxGamepad>> getActiveGamepads(std::vector<Ref<GxGamepad>> list = {}) const;
+  std::vector<Ref<GxGamepad>> getActiveGamepads() const;
+  std::vector<Ref<GxGamepad>> getActiveGamepads(std::vector<Ref<GxGamepad>> list) const;
   GxGamepad* getFirstActiveGamepad() const;
   std::int32_t getFirstActiveGamepadID() const;
 
