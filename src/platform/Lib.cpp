@@ -13,14 +13,19 @@
 
 #include "gx/runtime/ClassBuilder.h"
 #include "gx/runtime/Make.h"
+#include "platform/AudioDevice.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/Font.h"
 #include "platform/InputQueue.h"
 #include "platform/Joystick.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
+#include "platform/Sound.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/TextFormat.h"
 #include "platform/Tilesheet.h"
 
 namespace platform {
@@ -101,6 +106,7 @@ void Lib::shutdown() {
   InputQueue::releaseControllers();
   Joystick::stop();
   w.renderer.reset();
+  AudioDevice::close();
 }
 
 Stage* Lib::stage() {
@@ -189,6 +195,12 @@ void Lib::registerClasses() {
   gx::ClassBuilder<Graphics>("platform.Graphics");
   gx::ClassBuilder<BitmapData>("platform.BitmapData");
   gx::ClassBuilder<Tilesheet>("platform.Tilesheet");
+  gx::ClassBuilder<TextFormat>("platform.TextFormat");
+  gx::ClassBuilder<TextField>("platform.TextField");
+  gx::ClassBuilder<Font>("platform.Font");
+  gx::ClassBuilder<Sound>("platform.Sound").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundChannel>("platform.SoundChannel").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundTransform>("platform.SoundTransform");
 }
 
 }  // namespace platform
