@@ -417,6 +417,7 @@ TEST_F(GxSaveReaderTest, HostileTextsAreRefusedWithinBoundedMemory) {
     // The text itself is copied once; what the read makes is within its
     // budget, with room for the containers' own growth.
     if (HeapPeak::measured()) {
+      EXPECT_GE(heap.peak(), text.size());  // the copy of the text, at least
       EXPECT_LE(heap.peak(), 2 * text.size() + 3 * GxSaveReader::budget(text.size()))
           << text.substr(0, 40);
     }
