@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/Keyboard.h"
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -87,6 +88,10 @@ void Stage::handleEvent(const SDL_Event& e) {
           }
           break;
       }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      Keyboard::dispatch(*this, e);
       break;
     case SDL_MOUSEMOTION: {
       pointerX_ = e.motion.x;
