@@ -78,7 +78,8 @@ std::vector<std::uint8_t> decodeBase64(std::string_view s) {
 
 }  // namespace
 
-// One container level being read; tracks how deep the text goes inside it.
+// One level being read (a container, an instance, an enum value, or a value
+// read as a name or raised); tracks how deep the text goes inside it.
 class GxSaveReader::Nesting {
  public:
   explicit Nesting(GxSaveReader& r) : r_(r), outerDeepest_(r.deepest_) {
