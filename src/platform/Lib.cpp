@@ -13,12 +13,17 @@
 
 #include "gx/runtime/ClassBuilder.h"
 #include "gx/runtime/Make.h"
+#include "platform/AudioDevice.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/Font.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
+#include "platform/Sound.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/TextFormat.h"
 #include "platform/Tilesheet.h"
 
 namespace platform {
@@ -95,6 +100,7 @@ void Lib::shutdown() {
   w.stage = nullptr;
   w.current = nullptr;
   w.renderer.reset();
+  AudioDevice::close();
 }
 
 Stage* Lib::stage() {
@@ -183,6 +189,12 @@ void Lib::registerClasses() {
   gx::ClassBuilder<Graphics>("platform.Graphics");
   gx::ClassBuilder<BitmapData>("platform.BitmapData");
   gx::ClassBuilder<Tilesheet>("platform.Tilesheet");
+  gx::ClassBuilder<TextFormat>("platform.TextFormat");
+  gx::ClassBuilder<TextField>("platform.TextField");
+  gx::ClassBuilder<Font>("platform.Font");
+  gx::ClassBuilder<Sound>("platform.Sound").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundChannel>("platform.SoundChannel").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundTransform>("platform.SoundTransform");
 }
 
 }  // namespace platform

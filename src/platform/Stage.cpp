@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/AudioDevice.h"
 #include "platform/Keyboard.h"
 #include "platform/Renderer.h"
 
@@ -46,6 +47,9 @@ void Stage::step() {
   if (!renderer_) return;
   gx::Ref<Stage> keep(this);
   pumpEvents();
+  if (!renderer_) return;
+  // Sounds that ended since the last frame complete here, on this thread.
+  AudioDevice::deliverEvents();
   if (!renderer_) return;
   Event frame(Event::ENTER_FRAME);
   dispatchEvent(frame);
