@@ -41,3 +41,5 @@ fuzz tilemap_csv_fuzz tilemap 4096
 fuzz ogg_fuzz ogg 16384
 fuzz text_layout_fuzz text 2048
 fuzz gamepad_events_fuzz gamepad 4096
+fuzz atlas_description_fuzz atlas 8192
+fuzz bitmap_font_fuzz font 4096
