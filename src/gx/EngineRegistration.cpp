@@ -11,12 +11,20 @@
 #include "gx/animation/GxAnimationController.h"
 #include "gx/animation/GxBaseAnimation.h"
 #include "gx/animation/GxPrerotatedAnimation.h"
+#include "gx/effects/GxFlicker.h"
+#include "gx/effects/particles/GxEmitter.h"
 #include "gx/group/GxGroup.h"
 #include "gx/group/GxSpriteGroup.h"
+#include "gx/input/GxInput.h"
 #include "gx/input/GxSwipe.h"
-#include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/gamepad/GamepadRegistration.h"
+#include "gx/input/keyboard/GxKey.h"
+#include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GraphicCursor.h"
 #include "gx/input/mouse/GxMouse.h"
+#include "gx/input/mouse/GxMouseButton.h"
+#include "gx/input/touch/GxTouch.h"
 #include "gx/plugin/GxPlugin.h"
 #include "gx/plugin/PathManager.h"
 #include "gx/plugin/TimerManager.h"
@@ -25,6 +33,7 @@
 #include "gx/system/GxBGSprite.h"
 #include "gx/system/GxList.h"
 #include "gx/system/GxQuadTree.h"
+#include "gx/system/GxSound.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/GxVersion.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
@@ -40,13 +49,22 @@
 #include "gx/system/layer/frames/GxFrame.h"
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 #include "gx/system/layer/frames/GxSpriteFrames.h"
+#include "gx/system/replay/CodeValuePair.h"
+#include "gx/system/replay/MouseRecord.h"
 #include "gx/system/scaleModes/BaseScaleMode.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "gx/system/ui/GxSystemButton.h"
+#include "gx/text/GxText.h"
+#include "gx/text/GxTextFormat.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/text/pxText/PxFontSymbol.h"
+#include "gx/tile/GxTile.h"
+#include "gx/tile/GxTileblock.h"
+#include "gx/tile/GxTilemap.h"
+#include "gx/tile/GxTilemapBuffer.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/tweens/misc/ColorTween.h"
@@ -59,6 +77,9 @@
 #include "gx/tweens/motion/Motion.h"
 #include "gx/tweens/motion/QuadMotion.h"
 #include "gx/tweens/motion/QuadPath.h"
+#include "gx/ui/GxBar.h"
+#include "gx/ui/GxButton.h"
+#include "gx/util/GxBitmapDataPool.h"
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxPath.h"
 #include "gx/util/GxPoint.h"
@@ -69,6 +90,8 @@
 #include "gx/util/GxVector.h"
 #include "gx/util/LabelValuePair.h"
 #include "gx/util/loaders/CachedGraphics.h"
+#include "gx/util/loaders/TextureAtlasFrame.h"
+#include "gx/util/loaders/TexturePackerData.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/Lib.h"
 
@@ -84,6 +107,7 @@ void registerEngineClasses() {
   util::GxPoint::registerClass();
   util::GxVector::registerClass();
   util::GxCallbackPoint::registerClass();
+  util::GxBitmapDataPoolNode::registerClass();
   util::GxRect::registerClass();
   util::LabelValuePair::registerClass();
   GxObject::registerClass();
@@ -95,6 +119,8 @@ void registerEngineClasses() {
   system::layer::frames::GxSpriteFrames::registerClass();
   util::loaders::CachedGraphics::registerClass();
   util::loaders::TextureRegion::registerClass();
+  util::loaders::TextureAtlasFrame::registerClass();
+  util::loaders::TexturePackerData::registerClass();
   system::frontEnds::BitmapFrontEnd::registerClass();
   system::GraphicDefault::registerClass();
   GxCamera::registerClass();
@@ -104,11 +130,18 @@ void registerEngineClasses() {
   animation::GxAnimationController::registerClass();
   GxSprite::registerClass();
   system::GxBGSprite::registerClass();
+  tile::GxTile::registerClass();
+  tile::GxTilemapBuffer::registerClass();
+  tile::GxTilemap::registerClass();
+  tile::GxTileblock::registerClass();
+  ui::GxBar::registerClass();
   system::GxList::registerClass();
   system::GxQuadTree::registerClass();
   util::registerSignalClasses();
   group::GxGroup::registerClass();
   group::GxSpriteGroup::registerClass();
+  effects::particles::GxEmitter::registerClass();
+  effects::GxFlicker::registerClass();
   plugin::GxPlugin::registerClass();
   plugin::TimerManager::registerClass();
   util::GxTimer::registerClass();
@@ -129,14 +162,23 @@ void registerEngineClasses() {
   plugin::PathManager::registerClass();
   util::GxSave::registerClass();
   system::frontEnds::InputFrontEnd::registerClass();
+  system::replay::CodeValuePair::registerClass();
+  system::replay::MouseRecord::registerClass();
+  input::registerInputClasses();
   input::GxSwipe::registerClass();
+  input::touch::GxTouch::registerClass();
+  input::keyboard::GxKey::registerClass();
+  input::keyboard::GxKeyList::registerClass();
   input::keyboard::GxKeyboard::registerClass();
+  input::mouse::GraphicCursor::registerClass();
+  input::mouse::GxMouseButton::registerClass();
   input::mouse::GxMouse::registerClass();
-  input::gamepad::GxGamepadManager::registerClass();
+  input::gamepad::registerGamepadClasses();
   system::frontEnds::PluginFrontEnd::registerClass();
   system::frontEnds::SignalFrontEnd::registerClass();
   system::frontEnds::VCRFrontEnd::registerClass();
   system::frontEnds::CameraFrontEnd::registerClass();
+  system::GxSound::registerClass();
   system::frontEnds::SoundFrontEnd::registerClass();
   system::scaleModes::BaseScaleMode::registerClass();
   system::scaleModes::RatioScaleMode::registerClass();
@@ -145,7 +187,11 @@ void registerEngineClasses() {
   system::GxVersion::registerClass();
   system::ui::GxFocusLostScreen::registerClass();
   system::ui::GxSystemButton::registerClass();
+  text::pxText::PxFontSymbol::registerClass();
   text::pxText::PxBitmapFont::registerClass();
+  text::GxTextFormat::registerClass();
+  text::GxText::registerClass();
+  ui::GxButton::registerClass();
   GxState::registerClass();
   GxSubState::registerClass();
   system::GxSplash::registerClass();

@@ -10,10 +10,12 @@
 #include "gx/GxObject.h"
 #include "gx/GxState.h"
 #include "gx/animation/GxAnimationController.h"
+#include "gx/effects/GxFlicker.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
+#include "gx/system/GxAssets.h"
 #include "gx/system/GxList.h"
 #include "gx/system/GxQuadTree.h"
 #include "gx/system/GxSplash.h"
@@ -31,6 +33,7 @@
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/util/GxAngle.h"
+#include "gx/util/GxCollision.h"
 #include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxSave.h"
@@ -130,6 +133,8 @@ void GxG::initStatics() {
   sound = make<system::frontEnds::SoundFrontEnd>();
   signals = make<system::frontEnds::SignalFrontEnd>();
   _scaleMode = make<system::scaleModes::RatioScaleMode>();
+  system::GxAssets::registerFonts();
+  effects::GxFlicker::releaseAll();
 }
 
 void GxG::init(GxGame* g, std::int32_t w, std::int32_t h, double zoom) {
@@ -211,6 +216,11 @@ bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
 bool GxG::collide(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
                   const NotifyCallback& notifyCallback) {
   return overlap(objectOrGroup1, objectOrGroup2, notifyCallback, &GxObject::separate);
+}
+
+bool GxG::pixelPerfectOverlap(GxSprite* sprite1, GxSprite* sprite2, std::int32_t alphaTolerance,
+                              GxCamera* camera) {
+  return util::GxCollision::pixelPerfectCheck(sprite1, sprite2, alphaTolerance, camera);
 }
 
 void GxG::openURL(const std::string& url, const std::string& target) {

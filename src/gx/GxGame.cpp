@@ -1,6 +1,7 @@
 #include "gx/GxGame.h"
 
 #include "gx/GxG.h"
+#include "gx/effects/GxFlicker.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
@@ -184,6 +185,8 @@ void GxGame::switchState() {
   GxG::inputs->reset();
   GxG::sound->destroy(false);
   GxG::plugins->onStateSwitch();
+  // The timers are gone: flickers bound to the old state's objects end too.
+  effects::GxFlicker::releaseAll();
   GxG::signals->stateSwitched->dispatch();
   if (_state) _state->destroy();
   _state = _requestedState;

@@ -13,12 +13,19 @@
 
 #include "gx/runtime/ClassBuilder.h"
 #include "gx/runtime/Make.h"
+#include "platform/AudioDevice.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/Font.h"
+#include "platform/InputQueue.h"
+#include "platform/Joystick.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
+#include "platform/Sound.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/TextFormat.h"
 #include "platform/Tilesheet.h"
 
 namespace platform {
@@ -86,6 +93,7 @@ Stage* Lib::init(const WindowOptions& options) {
   w.stage = gx::make<Stage>(w.renderer.get());
   w.current = gx::make<Sprite>();
   w.stage->addChild(w.current);
+  Joystick::start();
   return w.stage.get();
 }
 
@@ -94,7 +102,11 @@ void Lib::shutdown() {
   if (w.stage) w.stage->close();
   w.stage = nullptr;
   w.current = nullptr;
+  // Before the window: SDL is let go once nothing of it is in use.
+  InputQueue::releaseControllers();
+  Joystick::stop();
   w.renderer.reset();
+  AudioDevice::close();
 }
 
 Stage* Lib::stage() {
@@ -183,6 +195,12 @@ void Lib::registerClasses() {
   gx::ClassBuilder<Graphics>("platform.Graphics");
   gx::ClassBuilder<BitmapData>("platform.BitmapData");
   gx::ClassBuilder<Tilesheet>("platform.Tilesheet");
+  gx::ClassBuilder<TextFormat>("platform.TextFormat");
+  gx::ClassBuilder<TextField>("platform.TextField");
+  gx::ClassBuilder<Font>("platform.Font");
+  gx::ClassBuilder<Sound>("platform.Sound").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundChannel>("platform.SoundChannel").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundTransform>("platform.SoundTransform");
 }
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/AudioDevice.h"
+#include "platform/Joystick.h"
+#include "platform/Keyboard.h"
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -46,6 +49,9 @@ void Stage::step() {
   gx::Ref<Stage> keep(this);
   pumpEvents();
   if (!renderer_) return;
+  // Sounds that ended since the last frame complete here, on this thread.
+  AudioDevice::deliverEvents();
+  if (!renderer_) return;
   Event frame(Event::ENTER_FRAME);
   dispatchEvent(frame);
   if (!renderer_) return;
@@ -87,6 +93,24 @@ void Stage::handleEvent(const SDL_Event& e) {
           }
           break;
       }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      Keyboard::dispatch(*this, e);
+      break;
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYHATMOTION:
+    case SDL_JOYBALLMOTION:
+      Joystick::dispatch(*this, e);
       break;
     case SDL_MOUSEMOTION: {
       pointerX_ = e.motion.x;

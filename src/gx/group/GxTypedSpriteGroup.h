@@ -249,6 +249,24 @@ class GxTypedSpriteGroup : public GxSprite {
                      GxCamera* camera = nullptr) override {
     return anyChild([&](T* c) { return c->overlapsPoint(point, inScreenSpace, camera); });
   }
+  bool pixelsOverlapPoint(const Ref<util::GxPoint>& point, std::int32_t mask = 0xFF,
+                          GxCamera* camera = nullptr) override {
+    return anyChild([&](T* c) { return c->pixelsOverlapPoint(point, mask, camera); });
+  }
+  // Every child's replacement, the places joined in child order.
+  std::optional<std::vector<Ref<util::GxPoint>>> replaceColor(
+      std::int32_t color, std::int32_t newColor, bool fetchPositions = false) override {
+    std::optional<std::vector<Ref<util::GxPoint>>> all;
+    if (fetchPositions) all.emplace();
+    if (!group) return all;
+    for (std::size_t i = 0; i < group->members.size(); ++i) {
+      Ref<T> child = group->members[i];
+      if (!child) continue;
+      auto part = child->replaceColor(color, newColor, fetchPositions);
+      if (all && part) all->insert(all->end(), part->begin(), part->end());
+    }
+    return all;
+  }
 
   // A new sprite group (unless target is one) holding clones of the
   // children; this group's own settings are not copied.
@@ -287,10 +305,22 @@ class GxTypedSpriteGroup : public GxSprite {
                         bool = false, const std::string& = "") override {
     return this;
   }
+  GxSprite* loadRotatedGraphic(const Dynamic&, std::int32_t = 16, std::int32_t = -1, bool = false,
+                               bool = false, const std::string& = "") override {
+    return this;
+  }
+  GxSprite* loadGraphicFromTexture(const Dynamic&, bool = false, const std::string& = "") override {
+    return this;
+  }
+  GxSprite* loadRotatedGraphicFromTexture(const Dynamic&, const std::string&, std::int32_t = 16,
+                                          bool = false, bool = false) override {
+    return this;
+  }
   GxSprite* makeGraphic(std::int32_t, std::int32_t, std::int32_t = 0, bool = false,
                         const std::string& = "") override {
     return this;
   }
+  void stamp(GxSprite*, std::int32_t = 0, std::int32_t = 0) override {}
   void calcFrame(bool = false) override {}
   void resetHelpers() override {}
   void updateColorTransform() override {}

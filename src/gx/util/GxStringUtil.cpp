@@ -27,8 +27,8 @@ std::string twoDigits(std::int32_t v) {
   return text;
 }
 
-// The part of s between two bounds: negative bounds count as 0, bounds past
-// the end as the length, and reversed bounds are exchanged.
+// A forgiving substring: negative bounds count as 0, bounds past the end as
+// the length, reversed bounds are exchanged.
 std::string clampedSubstring(const std::string& s, long start, long end) {
   long len = static_cast<long>(s.size());
   start = start < 0 ? 0 : (start > len ? len : start);

@@ -8,6 +8,7 @@
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/BitmapData.h"
@@ -41,6 +42,8 @@ class SpriteRenderTest : public ::testing::Test {
     o.windowHeight = 180;
     run = std::make_unique<gx::system::HeadlessRunner>(o);
     GxG::cameras->set_bgColor(0xFF000000);
+    // The engine's arrow cursor would cover the top-left corner.
+    GxG::mouse->set_visible(false);
   }
   void TearDown() override { run.reset(); }
 

@@ -1,0 +1,5 @@
+#include "game/Registration.h"
+
+void kestraneTestSetup() {
+  game::registerGameClasses();
+}
