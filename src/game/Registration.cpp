@@ -1,5 +1,21 @@
 #include "game/Registration.h"
 
+#include "game/AchievementsMgr.h"
+#include "game/AchievementsSaveData.h"
+#include "game/ComicState.h"
+#include "game/DefaultAssetLibrary.h"
+#include "game/PlayState.h"
+#include "game/Reg.h"
+#include "game/Steam.h"
+#include "game/SteamUtils.h"
+#include "game/Translation.h"
+#include "game/ent/Clouds.h"
+#include "game/ent/Timer.h"
+#include "game/menu/LvlData.h"
+#include "game/menu/MenuBackground.h"
+#include "game/menu/multi/MultiMenu.h"
+#include "game/menu/multi/PlayerSetup.h"
+#include "game/util/GamePad.h"
 #include "gx/EngineRegistration.h"
 
 namespace game {
@@ -9,6 +25,27 @@ void registerGameClasses() {
   if (done) return;
   done = true;
   gx::registerEngineClasses();
+  // Each game class adds its registration call here, bases before subclasses.
+  DefaultAssetLibrary::registerClass();
+  util::GamePad::registerClass();
+  menu::LvlData::registerClass();
+  menu::multi::PlayerSetup::registerClass();
+  AchievementsSaveData::registerClass();
+  AchievementsMgr::registerClass();
+  ent::Clouds::registerClass();
+  ent::Timer::registerClass();
+  PlayState::registerClass();
+  ComicState::registerClass();
+  menu::MenuBackground::registerClass();
+}
+
+void initGameStatics() {
+  Reg::initStatics();
+  Translation::initStatics();
+  AchievementsMgr::initStatics();
+  Steam::initStatics();
+  SteamUtils::initStatics();
+  menu::multi::MultiMenu::initStatics();
 }
 
 }  // namespace game
