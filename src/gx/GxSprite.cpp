@@ -1,5 +1,6 @@
 #include "gx/GxSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gx/GxG.h"
@@ -221,8 +222,119 @@ void GxSprite::resetHelpers() {
   _halfHeight = frameHeight * 0.5;
 }
 
-void GxSprite::calcFrame(bool) {
+void GxSprite::calcFrame(bool runOnCpp) {
   if (!cachedGraphics) loadGraphic(Dynamic(system::GraphicDefault::staticClass()));
+  if (runOnCpp) getGxFrameBitmapData();
+}
+
+void GxSprite::drawFrame(bool) {
+  calcFrame(true);
+}
+
+Ref<platform::BitmapData> GxSprite::getGxFrameBitmapData() {
+  if (!frame || !dirty) return framePixels;
+  if (!flipX && !flipY && frame->type == FrameType::REGULAR) {
+    framePixels = frame->paintOnBitmap(framePixels);
+  } else {
+    Ref<platform::BitmapData> source;
+    if (flipX && flipY)
+      source = frame->getHVReversedBitmap();
+    else if (flipX)
+      source = frame->getHReversedBitmap();
+    else if (flipY)
+      source = frame->getVReversedBitmap();
+    else
+      source = frame->getBitmap();
+    if (!framePixels || framePixels->width() != frameWidth ||
+        framePixels->height() != frameHeight) {
+      if (framePixels) framePixels->dispose();
+      framePixels =
+          make<platform::BitmapData>(toInt(frame->sourceSize->x), toInt(frame->sourceSize->y));
+    }
+    framePixels->copyPixels(*source, _platformRect, _platformPointZero);
+  }
+  if (useColorTransform && colorTransform)
+    framePixels->colorTransform(_platformRect, *colorTransform);
+  dirty = false;
+  return framePixels;
+}
+
+void GxSprite::stamp(GxSprite* brush, std::int32_t x, std::int32_t y) {
+  if (!brush) return;
+  brush->calcFrame(true);
+  Ref<platform::BitmapData> pixels = brush->framePixels;
+  Ref<platform::BitmapData> target = get_pixels();
+  if (!pixels || !target) return;
+  const std::int32_t sx = region ? region->startX : 0, sy = region ? region->startY : 0;
+  if ((brush->angle == 0 || brush->bakedRotationAngle > 0) && brush->scale->x == 1 &&
+      brush->scale->y == 1 && brush->blend.empty()) {
+    _platformPoint.setTo(sx + x, sy + y);
+    _platformRect2.setTo(0, 0, pixels->width(), pixels->height());
+    target->copyPixels(*pixels, _platformRect2, _platformPoint, nullptr, nullptr, true);
+    _platformRect2.setTo(0, 0, bitmapWidth(), bitmapHeight());
+  } else {
+    _matrix.identity();
+    _matrix.translate(-brush->origin->x, -brush->origin->y);
+    _matrix.scale(brush->scale->x, brush->scale->y);
+    if (brush->angle != 0) _matrix.rotate(brush->angle * M_PI / 180);
+    _matrix.translate(sx + x + brush->origin->x, sy + y + brush->origin->y);
+    target->draw(*pixels, &_matrix, nullptr, platform::blendModeFromName(brush->blend), nullptr,
+                 brush->antialiasing);
+  }
+  resetFrameBitmapDatas();
+}
+
+// The region's own area, start to start + size, within the bitmap: a
+// region that does not start at (0, 0) is scanned where it lies.
+std::optional<std::vector<Ref<GxPoint>>> GxSprite::replaceColor(std::int32_t color,
+                                                                std::int32_t newColor,
+                                                                bool fetchPositions) {
+  std::optional<std::vector<Ref<GxPoint>>> positions;
+  if (fetchPositions) positions.emplace();
+  Ref<platform::BitmapData> bmp = get_pixels();
+  if (!bmp || !region) return positions;
+  const std::int32_t x0 = std::max(0, region->startX), y0 = std::max(0, region->startY);
+  const std::int32_t x1 = std::min(bmp->width(), region->startX + region->width);
+  const std::int32_t y1 = std::min(bmp->height(), region->startY + region->height);
+  const auto from = static_cast<std::uint32_t>(color), to = static_cast<std::uint32_t>(newColor);
+  bmp->lock();
+  for (std::int32_t row = y0; row < y1; ++row) {
+    for (std::int32_t column = x0; column < x1; ++column) {
+      if (bmp->getPixel32(column, row) != from) continue;
+      bmp->setPixel32(column, row, to);
+      if (positions) positions->push_back(GxPoint::get(column, row));
+      dirty = true;
+    }
+  }
+  bmp->unlock();
+  resetFrameBitmapDatas();
+  return positions;
+}
+
+bool GxSprite::pixelsOverlapPoint(const Ref<GxPoint>& point, std::int32_t mask, GxCamera* camera) {
+  if (!camera) camera = GxG::camera.get();
+  if (!point || !camera) return false;
+  _point = getScreenXY(_point, camera);
+  _point->set(_point->x - offset->x, _point->y - offset->y);
+  _platformPoint.setTo(point->x - camera->scroll->x - _point->x,
+                       point->y - camera->scroll->y - _point->y);
+  point->putWeak();
+  if (_platformPoint.x < 0 || _platformPoint.x > frameWidth || _platformPoint.y < 0 ||
+      _platformPoint.y > frameHeight)
+    return false;
+  Ref<platform::BitmapData> pixels = getGxFrameBitmapData();
+  if (!pixels) return false;
+  // The right and bottom edges of the box lie just outside the bitmap and
+  // read as transparent.
+  const std::uint32_t pixel = pixels->getPixel32(toInt(_platformPoint.x), toInt(_platformPoint.y));
+  return framePixelAlpha(pixel) >= mask;
+}
+
+// Tinted frame pixels already carry the sprite's alpha (cut to a whole
+// byte); it must not count twice.
+double GxSprite::framePixelAlpha(std::uint32_t pixel) const {
+  const double a = (pixel >> 24) & 0xFF;
+  return useColorTransform ? a : a * alpha;
 }
 
 void GxSprite::updateHitbox() {
@@ -543,7 +655,11 @@ void GxSprite::registerClass() {
       .method("resetSize", &GxSprite::resetSize)
       .method("resetFrameSize", &GxSprite::resetFrameSize)
       .method("resetSizeFromFrame", &GxSprite::resetSizeFromFrame)
-      .method("resetFrameBitmapDatas", &GxSprite::resetFrameBitmapDatas);
+      .method("resetFrameBitmapDatas", &GxSprite::resetFrameBitmapDatas)
+      .method("stamp", &GxSprite::stamp, {0, 0})
+      .method("pixelsOverlapPoint", &GxSprite::pixelsOverlapPoint, {0xFF, nullptr})
+      .method("getGxFrameBitmapData", &GxSprite::getGxFrameBitmapData)
+      .method("drawFrame", &GxSprite::drawFrame, {false});
 }
 
 }  // namespace gx

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "gx/GxObject.h"
 #include "gx/animation/GxAnimationController.h"
@@ -14,6 +15,8 @@
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/BitmapData.h"
 #include "platform/ColorTransform.h"
+#include "platform/Matrix.h"
+#include "platform/Point.h"
 #include "platform/Rectangle.h"
 
 namespace gx {
@@ -52,8 +55,25 @@ class GxSprite : public GxObject {
                                 std::int32_t color = static_cast<std::int32_t>(0xFFFFFFFF),
                                 bool unique = false, const std::string& key = "");
   virtual void resetHelpers();
+  // Paints brush's current frame, mirrored and tinted as the brush shows
+  // it, into this sprite's graphic at (x, y) of its region: laid over the
+  // pixels when the brush is neither turned (unless baked), scaled nor
+  // blended, else drawn through the brush's turn and scale about its
+  // origin. Every sprite sharing the graphic shows the change.
+  virtual void stamp(GxSprite* brush, std::int32_t x = 0, std::int32_t y = 0);
+  // Sets every pixel of the region that is exactly color to newColor; with
+  // fetchPositions, returns the places changed (row by row), else nothing.
+  virtual std::optional<std::vector<Ref<util::GxPoint>>> replaceColor(std::int32_t color,
+                                                                      std::int32_t newColor,
+                                                                      bool fetchPositions = false);
   virtual void updateColorTransform();
-  // Gives a sprite without a graphic the engine's default image.
+  // Whether the frame pixel under a world point is opaque enough: its alpha
+  // times the sprite's alpha at least mask. Angle and scale are not taken
+  // into account; places outside the frame bitmap read as transparent.
+  virtual bool pixelsOverlapPoint(const Ref<util::GxPoint>& point, std::int32_t mask = 0xFF,
+                                  GxCamera* camera = nullptr);
+  // Gives a sprite without a graphic the engine's default image; with
+  // runOnCpp, also brings framePixels up to date.
   virtual void calcFrame(bool runOnCpp = false);
   virtual void updateFrameData();
   // Drawable without rotation or scaling.
@@ -87,6 +107,12 @@ class GxSprite : public GxObject {
   void resetFrameSize();
   void resetSizeFromFrame();
   void resetFrameBitmapDatas();
+  // framePixels brought up to date: the current frame's full picture,
+  // mirrored and tinted as the sprite shows it; null without a frame.
+  Ref<platform::BitmapData> getGxFrameBitmapData();
+  // The alpha (0..255, times the sprite's alpha) of a pixel of framePixels.
+  double framePixelAlpha(std::uint32_t pixel) const;
+  void drawFrame(bool force = false);
 
   static void registerClass();
 
@@ -122,6 +148,9 @@ class GxSprite : public GxObject {
   std::int32_t _blendInt = 0;
   platform::Rectangle _platformRect;
   platform::Rectangle _platformRect2;
+  platform::Point _platformPoint;
+  platform::Point _platformPointZero;
+  platform::Matrix _matrix;
   double _halfWidth = 0;
   double _halfHeight = 0;
   double _sinAngle = 0;

@@ -1,6 +1,6 @@
 #include "platform/Bitmap.h"
 
-#include "platform/Renderer.h"
+#include "platform/RenderTarget.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ bool Bitmap::hitTestContent(double localX, double localY) const {
          localY < bitmapData->height();
 }
 
-void Bitmap::renderContent(Renderer& renderer, const RenderState& state) {
+void Bitmap::renderContent(RenderTarget& renderer, const RenderState& state) {
   if (!bitmapData || bitmapData->disposed()) return;
   const float w = static_cast<float>(bitmapData->width());
   const float h = static_cast<float>(bitmapData->height());

@@ -22,7 +22,7 @@ class Bitmap : public DisplayObject {
   bool smoothing = false;
 
  protected:
-  void renderContent(Renderer& renderer, const RenderState& state) override;
+  void renderContent(RenderTarget& renderer, const RenderState& state) override;
 
  private:
   DrawBatch quad_;

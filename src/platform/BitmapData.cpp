@@ -10,6 +10,9 @@
 #include "gx/runtime/Error.h"
 #include "gx/runtime/Make.h"
 #include "gx/runtime/Num.h"
+#include "platform/DisplayObject.h"
+#include "platform/PixelBlend.h"
+#include "platform/Rasterizer.h"
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -28,28 +31,6 @@ std::uint32_t channelShift(std::uint32_t channel) {
       return 24;
   }
   throw gx::Error("copyChannel: unknown channel " + gx::formatInt(channel));
-}
-
-std::uint32_t clampByte(double v) {
-  if (!(v > 0)) return 0;
-  if (v >= 255) return 255;
-  return static_cast<std::uint32_t>(v);
-}
-
-// Source over destination with straight alpha.
-std::uint32_t blendOver(std::uint32_t src, std::uint32_t srcAlpha, std::uint32_t dst) {
-  if (srcAlpha == 255) return (src & 0x00FFFFFFu) | 0xFF000000u;
-  if (srcAlpha == 0) return dst;
-  std::uint32_t da = dst >> 24;
-  std::uint32_t dw = da * (255 - srcAlpha);  // destination weight × 255
-  std::uint32_t outA255 = srcAlpha * 255 + dw;
-  std::uint32_t out = ((outA255 + 127) / 255) << 24;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    std::uint32_t s = (src >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
-    std::uint32_t c = (s * srcAlpha * 255 + d * dw + outA255 / 2) / outA255;
-    out |= std::min<std::uint32_t>(c, 255) << shift;
-  }
-  return out;
 }
 
 }  // namespace
@@ -197,7 +178,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
         a = (a * m + 127) / 255;
         p = (p & 0x00FFFFFFu) | (a << 24);
       }
-      d[col] = fix(mergeAlpha ? blendOver(p, a, d[col] | (transparent_ ? 0 : 0xFF000000u)) : p);
+      d[col] = fix(mergeAlpha ? PixelBlend::over(p, d[col] | (transparent_ ? 0 : 0xFF000000u)) : p);
     }
   }
   changed();
@@ -242,14 +223,52 @@ void BitmapData::colorTransform(const Rectangle& rect, const ColorTransform& t) 
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       std::uint32_t& p = pixels_[static_cast<size_t>(y) * width_ + x];
-      std::uint32_t a = clampByte((p >> 24) * t.alphaMultiplier + t.alphaOffset);
-      std::uint32_t r = clampByte(((p >> 16) & 0xFF) * t.redMultiplier + t.redOffset);
-      std::uint32_t g = clampByte(((p >> 8) & 0xFF) * t.greenMultiplier + t.greenOffset);
-      std::uint32_t b = clampByte((p & 0xFF) * t.blueMultiplier + t.blueOffset);
-      p = fix((a << 24) | (r << 16) | (g << 8) | b);
+      p = fix(PixelBlend::transform(t, p));
     }
   }
   changed();
+}
+
+bool BitmapData::drawBox(const Rectangle* clipRect, int& x0, int& y0, int& x1, int& y1) const {
+  if (disposed_) return false;
+  return clip(clipRect ? *clipRect : rect(), x0, y0, x1, y1);
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix* matrix,
+                      const ColorTransform* colorTransform, BlendMode blendMode,
+                      const Rectangle* clipRect, bool smoothing) {
+  int x0, y0, x1, y1;
+  if (source.disposed_ || !drawBox(clipRect, x0, y0, x1, y1)) return;
+  RenderState state;
+  if (matrix) state.matrix = *matrix;
+  Rasterizer(*this, x0, y0, x1, y1, smoothing, blendMode, colorTransform)
+      .drawBitmap(source, smoothing, state);
+}
+
+void BitmapData::draw(DisplayObject& source, const Matrix* matrix,
+                      const ColorTransform* colorTransform, BlendMode blendMode,
+                      const Rectangle* clipRect, bool smoothing) {
+  int x0, y0, x1, y1;
+  if (!drawBox(clipRect, x0, y0, x1, y1)) return;
+  RenderState state;
+  if (matrix) state.matrix = *matrix;
+  const bool whole = (colorTransform && !PixelBlend::isIdentity(*colorTransform)) ||
+                     (blendMode != BlendMode::NORMAL && blendMode != BlendMode::LAYER);
+  if (!whole) {
+    Rasterizer target(*this, x0, y0, x1, y1, smoothing);
+    source.renderAsRoot(target, state);
+    return;
+  }
+  // Overlapping parts of the object must be transformed and blended once,
+  // as one picture: draw it into a layer the size of the box first.
+  auto layer = gx::make<BitmapData>(x1 - x0, y1 - y0, true, 0u);
+  state.matrix.translate(-x0, -y0);
+  {
+    Rasterizer target(*layer, 0, 0, x1 - x0, y1 - y0, smoothing);
+    source.renderAsRoot(target, state);
+  }
+  const Matrix at(1, 0, 0, 1, x0, y0);
+  draw(*layer, &at, colorTransform, blendMode, nullptr, false);
 }
 
 void BitmapData::floodFill(std::int32_t x, std::int32_t y, std::uint32_t color) {

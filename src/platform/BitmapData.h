@@ -6,12 +6,16 @@
 
 #include "gx/runtime/Object.h"
 #include "gx/runtime/Ref.h"
+#include "platform/BlendMode.h"
 #include "platform/ColorTransform.h"
+#include "platform/Matrix.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
 
 namespace platform {
 
+class DisplayObject;
+class Rasterizer;
 class Renderer;
 
 // A bitmap in memory: width × height pixels of 32-bit ARGB (0xAARRGGBB, alpha
@@ -61,6 +65,23 @@ class BitmapData : public gx::Object {
   void copyChannel(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                    std::uint32_t sourceChannel, std::uint32_t destChannel);
   void colorTransform(const Rectangle& rect, const ColorTransform& transform);
+  // Draws source into this bitmap on the CPU (the same pixels with or
+  // without a window): through matrix (none: untransformed), each drawn
+  // pixel changed by colorTransform (none: unchanged) and laid over this
+  // bitmap by blendMode, only inside clipRect (none: everywhere). With
+  // smoothing, bitmaps are sampled bilinearly instead of nearest. A display
+  // object is drawn with its content and children, leaving out its own
+  // position, scale, rotation, alpha and colour transform (the matrix and
+  // colorTransform stand for them); when it has a colour transform or a
+  // blend mode other than NORMAL, it is first drawn whole and the result
+  // then transformed and blended. Drawing a bitmap into itself reads it as
+  // it was before the draw.
+  void draw(const BitmapData& source, const Matrix* matrix = nullptr,
+            const ColorTransform* colorTransform = nullptr, BlendMode blendMode = BlendMode::NORMAL,
+            const Rectangle* clipRect = nullptr, bool smoothing = false);
+  void draw(DisplayObject& source, const Matrix* matrix = nullptr,
+            const ColorTransform* colorTransform = nullptr, BlendMode blendMode = BlendMode::NORMAL,
+            const Rectangle* clipRect = nullptr, bool smoothing = false);
   // Fills the 4-connected area of pixels equal to the one at (x, y).
   void floodFill(std::int32_t x, std::int32_t y, std::uint32_t color);
 
@@ -83,7 +104,11 @@ class BitmapData : public gx::Object {
   std::uint64_t version() const { return version_; }
 
  private:
+  friend class Rasterizer;
   friend class Renderer;
+  // The pixel box a draw may change: clipRect clipped to the bitmap, or the
+  // whole bitmap; false when empty.
+  bool drawBox(const Rectangle* clipRect, int& x0, int& y0, int& x1, int& y1) const;
   // Clips a rectangle to the bitmap into whole-pixel bounds; false when empty.
   bool clip(const Rectangle& r, int& x0, int& y0, int& x1, int& y1) const;
   void changed() { ++version_; }

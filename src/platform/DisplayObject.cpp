@@ -45,7 +45,7 @@ double DisplayObject::mouseY() const {
   return s ? globalToLocal(Point(s->pointerX(), s->pointerY())).y : 0;
 }
 
-void DisplayObject::render(Renderer& renderer, const RenderState& parentState) {
+void DisplayObject::render(RenderTarget& renderer, const RenderState& parentState) {
   if (!visible) return;
   RenderState state = parentState;
   Matrix local = localMatrix();
@@ -89,6 +89,11 @@ void DisplayObject::render(Renderer& renderer, const RenderState& parentState) {
   state.green *= ct.greenMultiplier;
   state.blue *= ct.blueMultiplier;
   if (state.alpha <= 0) return;
+  renderContent(renderer, state);
+  renderChildren(renderer, state);
+}
+
+void DisplayObject::renderAsRoot(RenderTarget& renderer, const RenderState& state) {
   renderContent(renderer, state);
   renderChildren(renderer, state);
 }

@@ -14,7 +14,7 @@
 namespace platform {
 
 class DisplayObjectContainer;
-class Renderer;
+class RenderTarget;
 class Stage;
 
 // A node of the display list. Its content is drawn in its parent's
@@ -48,7 +48,12 @@ class DisplayObject : public EventDispatcher {
   virtual bool hitTestContent(double localX, double localY) const { return false; }
 
   // Draws this object and its children; called by the stage.
-  void render(Renderer& renderer, const RenderState& parentState);
+  void render(RenderTarget& renderer, const RenderState& parentState);
+  // Draws its content and children as if state were its own: its own
+  // position, scale, rotation, scroll rectangle, alpha, colour transform
+  // and visibility play no part (its children's do). Drawing into a bitmap
+  // goes this way.
+  void renderAsRoot(RenderTarget& renderer, const RenderState& state);
   // The deepest visible object under a window point, or null.
   virtual DisplayObject* hitTestTarget(double stageX, double stageY);
 
@@ -70,8 +75,8 @@ class DisplayObject : public EventDispatcher {
 
  protected:
   friend class DisplayObjectContainer;
-  virtual void renderContent(Renderer& renderer, const RenderState& state) {}
-  virtual void renderChildren(Renderer& renderer, const RenderState& state) {}
+  virtual void renderContent(RenderTarget& renderer, const RenderState& state) {}
+  virtual void renderChildren(RenderTarget& renderer, const RenderState& state) {}
   // This object, then its descendants in display order.
   virtual void collectSubtree(std::vector<DisplayObject*>& out);
   // Moves this subtree onto or off the stage and fires the stage events.

@@ -115,7 +115,7 @@ DisplayObject* DisplayObjectContainer::hitTestTarget(double stageX, double stage
   return DisplayObject::hitTestTarget(stageX, stageY);
 }
 
-void DisplayObjectContainer::renderChildren(Renderer& renderer, const RenderState& state) {
+void DisplayObjectContainer::renderChildren(RenderTarget& renderer, const RenderState& state) {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->render(renderer, state);
 }
 

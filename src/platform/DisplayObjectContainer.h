@@ -40,7 +40,7 @@ class DisplayObjectContainer : public DisplayObject {
   bool mouseChildren = true;
 
  protected:
-  void renderChildren(Renderer& renderer, const RenderState& state) override;
+  void renderChildren(RenderTarget& renderer, const RenderState& state) override;
   void collectSubtree(std::vector<DisplayObject*>& out) override;
 
  private:

@@ -3,16 +3,20 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "gx/runtime/Object.h"
 #include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
+#include "platform/Gradient.h"
+#include "platform/GraphicsStyles.h"
+#include "platform/Matrix.h"
 #include "platform/Rectangle.h"
 
 namespace platform {
 
-class Renderer;
+class RenderTarget;
 struct RenderState;
 
 // One vertex in the owner's coordinates; the same layout as SDL's.
@@ -33,22 +37,48 @@ struct DrawBatch {
 };
 
 // The vector drawing of a Sprite or Shape: a list of fills, lines and tile
-// batches drawn in call order. A fill begun with beginFill takes the outline
-// built by moveTo/lineTo (each moveTo starts a new outline) and is painted by
-// endFill, the next beginFill or clear; outlines may be convex or simple
-// concave polygons. Colours are 0xRRGGBB, alphas 0..1.
+// batches drawn in call order, kept as triangles with per-vertex colours (a
+// gradient fill is cut into bands along which its colour changes linearly).
+// A fill begun with beginFill or beginGradientFill takes the outline built
+// by moveTo/lineTo/curveTo (each moveTo starts a new outline), painted by
+// endFill, the next fill, a closed shape (rectangle, circle, ...) or clear,
+// with the lines drawn along it on top; outlines may be convex or simple
+// concave polygons. Closed shapes are painted at once. Curves and round
+// shapes are cut into straight pieces no more than a tenth of a pixel from
+// the true curve. Colours are 0xRRGGBB, alphas 0..1.
 class Graphics : public gx::Object {
   GX_CLASS(Graphics, gx::Object)
  public:
   void clear();
   void beginFill(std::uint32_t color, double alpha = 1);
+  // Without a matrix the gradient square sits untransformed (-819.2 ..
+  // 819.2). Stops as Gradient takes them.
+  void beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
+                         const std::vector<double>& alphas, const std::vector<int>& ratios,
+                         const std::optional<Matrix>& matrix = std::nullopt,
+                         SpreadMethod spreadMethod = SpreadMethod::PAD,
+                         InterpolationMethod interpolationMethod = InterpolationMethod::RGB,
+                         double focalPointRatio = 0);
   void endFill();
   // A thickness of NaN (the default) turns lines off; 0 draws hairlines.
+  // With pixelHinting, line ends sit on pixel centres.
   void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(),
-                 std::uint32_t color = 0, double alpha = 1);
+                 std::uint32_t color = 0, double alpha = 1, bool pixelHinting = false,
+                 LineScaleMode scaleMode = LineScaleMode::NORMAL, CapsStyle caps = CapsStyle::ROUND,
+                 JointStyle joints = JointStyle::ROUND, double miterLimit = 3);
   void moveTo(double x, double y);
   void lineTo(double x, double y);
+  // A quadratic curve from the pen through the pull of (controlX, controlY)
+  // to (anchorX, anchorY).
+  void curveTo(double controlX, double controlY, double anchorX, double anchorY);
   void drawRect(double x, double y, double width, double height);
+  // Corners are quarter ellipses ellipseWidth × ellipseHeight (ellipseHeight
+  // = ellipseWidth when NaN), at most as large as the rectangle allows.
+  void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                     double ellipseHeight = std::numeric_limits<double>::quiet_NaN());
+  void drawCircle(double x, double y, double radius);
+  // The ellipse inside the box x, y, width × height.
+  void drawEllipse(double x, double y, double width, double height);
 
   // The area covered so far (empty when nothing is drawn).
   Rectangle bounds() const;
@@ -60,15 +90,34 @@ class Graphics : public gx::Object {
   DrawBatch& tileBatch(BitmapData* bitmap, std::int32_t blend, bool smooth, size_t quads);
   void addBounds(float x, float y);
 
-  void render(Renderer& renderer, const RenderState& state);
+  void render(RenderTarget& target, const RenderState& state);
   size_t batchCount() const { return used_; }
 
  private:
+  struct Line {
+    double x0, y0, x1, y1;
+  };
+  struct LineStyle {
+    bool on = false;
+    double thickness = 0;
+    std::uint32_t color = 0;
+    double alpha = 1;
+    bool pixelHinting = false;
+    CapsStyle caps = CapsStyle::ROUND;
+  };
+
   DrawBatch& batch(BitmapData* bitmap, std::int32_t blend, bool smooth);
   void flushFill();
+  // Paints the outline with the current fill, then strokes it when closed.
+  void addShape(const std::vector<double>& xy);
   void fillPolygon(const std::vector<double>& xy);
-  void addLine(double x0, double y0, double x1, double y1);
+  void fillGradientTriangle(DrawBatch& b, const double* xy);
+  void stroke(const Line& line, const LineStyle& style);
+  void addTriangleFan(DrawBatch& b, const std::vector<double>& xy,
+                      const std::vector<std::uint32_t>& argb);
   void addQuad(const double* xy, std::uint32_t color, double alpha);
+  void appendEllipse(std::vector<double>& xy, double cx, double cy, double rx, double ry,
+                     double from, double to, int pieces) const;
 
   // Batches are reused across clear() so steady redraws allocate nothing.
   std::vector<DrawBatch> batches_;
@@ -76,13 +125,13 @@ class Graphics : public gx::Object {
   bool filling_ = false;
   std::uint32_t fillColor_ = 0;
   double fillAlpha_ = 1;
-  bool lines_ = false;
-  double lineThickness_ = 0;
-  std::uint32_t lineColor_ = 0;
-  double lineAlpha_ = 1;
+  std::optional<Gradient> gradient_;
+  LineStyle line_;
   double penX_ = 0, penY_ = 0;
-  // Outlines of the open fill, x and y interleaved.
+  // Outlines of the open fill, x and y interleaved, and the lines drawn
+  // along them, painted above the fill when it closes.
   std::vector<std::vector<double>> outlines_;
+  std::vector<std::pair<Line, LineStyle>> pendingLines_;
   float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
   bool hasBounds_ = false;
 };

@@ -34,6 +34,17 @@ struct Matrix {
     *this = Matrix(a * cs - b * sn, a * sn + b * cs, c * cs - d * sn, c * sn + d * cs,
                    tx * cs - ty * sn, tx * sn + ty * cs);
   }
+  // The box of a gradient fill: the gradient square (-819.2 .. 819.2 on
+  // each axis) turned by rotation (radians, clockwise) and then stretched
+  // onto width × height, its centre at (tx + width / 2, ty + height / 2).
+  // At rotation 0 a gradient runs left to right across the width, at π / 2
+  // top to bottom across the height.
+  void createGradientBox(double width, double height, double rotation = 0, double tx_ = 0,
+                         double ty_ = 0) {
+    const double sx = width / 1638.4, sy = height / 1638.4;
+    const double cs = std::cos(rotation), sn = std::sin(rotation);
+    *this = Matrix(sx * cs, sy * sn, -sx * sn, sy * cs, tx_ + width / 2, ty_ + height / 2);
+  }
   // This transform followed by m.
   void concat(const Matrix& m) {
     *this = Matrix(a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,

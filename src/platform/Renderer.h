@@ -8,6 +8,7 @@
 
 #include "gx/runtime/Ref.h"
 #include "platform/RenderState.h"
+#include "platform/RenderTarget.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ struct DrawBatch;
 // The window and its SDL renderer; the one place that talks to SDL's
 // drawing. Only platform sources (and the benchmark that compares against
 // raw SDL) include this header.
-class Renderer {
+class Renderer : public RenderTarget {
  public:
   struct Options {
     std::string title;
@@ -30,7 +31,7 @@ class Renderer {
 
   // Throws gx::Error when SDL cannot give a window or a renderer.
   explicit Renderer(const Options& options);
-  ~Renderer();
+  ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
@@ -46,7 +47,7 @@ class Renderer {
   void outputSize(int& w, int& h) const;
 
   void clear(std::uint32_t rgb);
-  void drawBatch(const DrawBatch& batch, const RenderState& state);
+  void drawBatch(const DrawBatch& batch, const RenderState& state) override;
   void present();
   // The pixels drawn since the last clear, as an opaque bitmap.
   gx::Ref<BitmapData> readPixels();

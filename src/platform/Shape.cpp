@@ -10,7 +10,7 @@ bool Shape::hitTestContent(double localX, double localY) const {
   return graphics->hitTest(localX, localY);
 }
 
-void Shape::renderContent(Renderer& renderer, const RenderState& state) {
+void Shape::renderContent(RenderTarget& renderer, const RenderState& state) {
   graphics->render(renderer, state);
 }
 

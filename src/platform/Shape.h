@@ -18,7 +18,7 @@ class Shape : public DisplayObject {
   const gx::Ref<Graphics> graphics;
 
  protected:
-  void renderContent(Renderer& renderer, const RenderState& state) override;
+  void renderContent(RenderTarget& renderer, const RenderState& state) override;
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ bool Sprite::hitTestContent(double localX, double localY) const {
   return graphics->hitTest(localX, localY);
 }
 
-void Sprite::renderContent(Renderer& renderer, const RenderState& state) {
+void Sprite::renderContent(RenderTarget& renderer, const RenderState& state) {
   graphics->render(renderer, state);
 }
 

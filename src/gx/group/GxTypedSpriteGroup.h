@@ -241,6 +241,24 @@ class GxTypedSpriteGroup : public GxSprite {
                      GxCamera* camera = nullptr) override {
     return anyChild([&](T* c) { return c->overlapsPoint(point, inScreenSpace, camera); });
   }
+  bool pixelsOverlapPoint(const Ref<util::GxPoint>& point, std::int32_t mask = 0xFF,
+                          GxCamera* camera = nullptr) override {
+    return anyChild([&](T* c) { return c->pixelsOverlapPoint(point, mask, camera); });
+  }
+  // Every child's replacement, the places joined in child order.
+  std::optional<std::vector<Ref<util::GxPoint>>> replaceColor(
+      std::int32_t color, std::int32_t newColor, bool fetchPositions = false) override {
+    std::optional<std::vector<Ref<util::GxPoint>>> all;
+    if (fetchPositions) all.emplace();
+    if (!group) return all;
+    for (std::size_t i = 0; i < group->members.size(); ++i) {
+      Ref<T> child = group->members[i];
+      if (!child) continue;
+      auto part = child->replaceColor(color, newColor, fetchPositions);
+      if (all && part) all->insert(all->end(), part->begin(), part->end());
+    }
+    return all;
+  }
 
   // A new sprite group (unless target is one) holding clones of the
   // children; this group's own settings are not copied.
@@ -283,6 +301,7 @@ class GxTypedSpriteGroup : public GxSprite {
                         const std::string& = "") override {
     return this;
   }
+  void stamp(GxSprite*, std::int32_t = 0, std::int32_t = 0) override {}
   void calcFrame(bool = false) override {}
   void resetHelpers() override {}
   void updateColorTransform() override {}

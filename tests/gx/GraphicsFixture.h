@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "gx/GxCamera.h"
+#include "gx/GxG.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "platform/BitmapData.h"
+
+namespace gxtest {
+
+// A fresh graphics cache and one 320 x 180 camera as the default list,
+// without a game object; everything is put back after the test.
+class GraphicsFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedBitmap = gx::GxG::bitmap;
+    savedCameras = gx::GxCamera::defaultCameras;
+    savedCamera = gx::GxG::camera;
+    gx::GxG::bitmap = gx::make<gx::system::frontEnds::BitmapFrontEnd>();
+    gx::GxG::width = 320;
+    gx::GxG::height = 180;
+    camera = gx::make<gx::GxCamera>(0.0, 0.0, 320, 180, 1.0);
+    gx::GxCamera::defaultCameras = std::make_shared<gx::CameraList>(gx::CameraList{camera});
+    gx::GxG::camera = camera;
+  }
+  void TearDown() override {
+    camera->destroy();
+    gx::GxG::bitmap->clearCache();
+    gx::GxG::bitmap = savedBitmap;
+    gx::GxCamera::defaultCameras = savedCameras;
+    gx::GxG::camera = savedCamera;
+    gx::GxG::width = gx::GxG::height = 0;
+  }
+
+  // A transparent bitmap with the given pixels set.
+  static gx::Ref<platform::BitmapData> bitmap(
+      int w, int h, std::initializer_list<std::tuple<int, int, std::uint32_t>> pixels = {}) {
+    auto bmp = gx::make<platform::BitmapData>(w, h, true, 0u);
+    for (const auto& [x, y, c] : pixels) bmp->setPixel32(x, y, c);
+    return bmp;
+  }
+
+  gx::Ref<gx::system::frontEnds::BitmapFrontEnd> savedBitmap;
+  std::shared_ptr<gx::CameraList> savedCameras;
+  gx::Ref<gx::GxCamera> savedCamera, camera;
+};
+
+}  // namespace gxtest
