@@ -4,6 +4,10 @@
 #include "game/AchievementsSaveData.h"
 #include "game/ComicState.h"
 #include "game/DefaultAssetLibrary.h"
+#include "game/DocumentClass.h"
+#include "game/Main.h"
+#include "game/NinebellGamesPreloaderState.h"
+#include "game/OstrovaGamesPreloaderState.h"
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/Steam.h"
@@ -37,6 +41,10 @@ void registerGameClasses() {
   PlayState::registerClass();
   ComicState::registerClass();
   menu::MenuBackground::registerClass();
+  OstrovaGamesPreloaderState::registerClass();
+  NinebellGamesPreloaderState::registerClass();
+  Main::registerClass();
+  DocumentClass::registerClass();
 }
 
 void initGameStatics() {
