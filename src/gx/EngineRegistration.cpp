@@ -12,19 +12,23 @@
 #include "gx/animation/GxBaseAnimation.h"
 #include "gx/animation/GxPrerotatedAnimation.h"
 #include "gx/group/GxGroup.h"
+#include "gx/group/GxSpriteGroup.h"
+#include "gx/input/GxInput.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/keyboard/GxKey.h"
+#include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GraphicCursor.h"
 #include "gx/input/mouse/GxMouse.h"
+#include "gx/input/mouse/GxMouseButton.h"
+#include "gx/input/touch/GxTouch.h"
 #include "gx/plugin/GxPlugin.h"
 #include "gx/plugin/PathManager.h"
 #include "gx/plugin/TimerManager.h"
 #include "gx/plugin/TweenManager.h"
-#include "gx/group/GxSpriteGroup.h"
 #include "gx/system/GraphicDefault.h"
 #include "gx/system/GxBGSprite.h"
-#include "gx/system/scaleModes/PixelPerfectScaleMode.h"
-#include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/system/GxList.h"
 #include "gx/system/GxQuadTree.h"
 #include "gx/system/GxSplash.h"
@@ -42,8 +46,12 @@
 #include "gx/system/layer/frames/GxFrame.h"
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 #include "gx/system/layer/frames/GxSpriteFrames.h"
+#include "gx/system/replay/CodeValuePair.h"
+#include "gx/system/replay/MouseRecord.h"
 #include "gx/system/scaleModes/BaseScaleMode.h"
+#include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
+#include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "gx/system/ui/GxSystemButton.h"
 #include "gx/text/pxText/PxBitmapFont.h"
@@ -129,8 +137,16 @@ void registerEngineClasses() {
   plugin::PathManager::registerClass();
   util::GxSave::registerClass();
   system::frontEnds::InputFrontEnd::registerClass();
+  system::replay::CodeValuePair::registerClass();
+  system::replay::MouseRecord::registerClass();
+  input::registerInputClasses();
   input::GxSwipe::registerClass();
+  input::touch::GxTouch::registerClass();
+  input::keyboard::GxKey::registerClass();
+  input::keyboard::GxKeyList::registerClass();
   input::keyboard::GxKeyboard::registerClass();
+  input::mouse::GraphicCursor::registerClass();
+  input::mouse::GxMouseButton::registerClass();
   input::mouse::GxMouse::registerClass();
   input::gamepad::GxGamepadManager::registerClass();
   system::frontEnds::PluginFrontEnd::registerClass();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Assets.h"
+#include "platform/Keyboard.h"
 #include "platform/Renderer.h"
 #include "platform/Timer.h"
 
@@ -113,6 +114,10 @@ void Stage::handleEvent(const SDL_Event& e) {
           }
           break;
       }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      Keyboard::dispatch(*this, e);
       break;
     case SDL_MOUSEMOTION: {
       pointerX_ = e.motion.x;

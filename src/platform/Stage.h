@@ -19,8 +19,9 @@ enum class StageAlign { TOP_LEFT, TOP, TOP_RIGHT, LEFT, RIGHT, BOTTOM_LEFT, BOTT
 enum class StageDisplayState { NORMAL, FULL_SCREEN, FULL_SCREEN_INTERACTIVE };
 
 // The window's display list. Each step it delivers the window's events
-// ("focusIn" / "focusOut", "resize", pointer events to the object under the
-// pointer and its ancestors), then "enterFrame", then draws. The first step
+// ("focusIn" / "focusOut", "resize", "keyDown" / "keyUp" to the stage through
+// Keyboard, pointer events to the object under the pointer and its
+// ancestors), then "enterFrame", then draws. The first step
 // starts with one "focusIn", before any "focusOut". Made by Lib::init.
 class Stage : public DisplayObjectContainer {
   GX_CLASS(Stage, DisplayObjectContainer)
@@ -53,8 +54,8 @@ class Stage : public DisplayObjectContainer {
   void present();
   // The pixels of the last render, as an opaque bitmap.
   gx::Ref<BitmapData> capture();
-  // Called with every window event before the stage handles it (keyboard and
-  // controllers are read this way).
+  // Called with every window event before the stage handles it, for input
+  // that does not go through the display list.
   void addNativeEventHook(NativeEventHook hook);
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }

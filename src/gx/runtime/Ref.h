@@ -20,7 +20,7 @@ class Ref {
   Ref() noexcept = default;
   Ref(std::nullptr_t) noexcept {}
   Ref(T* p) noexcept : p_(p) {
-    if (p_) p_->retain();
+    if (p_) counted()->retain();
   }
   Ref(const Ref& o) noexcept : Ref(o.p_) {}
   Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -29,7 +29,7 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(Ref<U>&& o) noexcept : p_(static_cast<T*>(o.detach())) {}
   ~Ref() {
-    if (p_) p_->release();
+    if (p_) counted()->release();
   }
 
   Ref& operator=(const Ref& o) noexcept {
@@ -63,6 +63,9 @@ class Ref {
   bool operator==(const T* o) const noexcept { return p_ == o; }
 
  private:
+  // The count is reached through Object, so a class's own release() or
+  // retain() (an input's release, for one) never stands in for it.
+  const Object* counted() const noexcept { return p_; }
   T* p_ = nullptr;
 };
 

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "gx/GxG.h"
+#include "gx/runtime/Num.h"
 #include "gx/system/GxSplash.h"
 #include "platform/Event.h"
+#include "platform/InputQueue.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
@@ -85,6 +87,55 @@ void HeadlessRunner::gainFocus() {
 
 void HeadlessRunner::resize(std::int32_t width, std::int32_t height) {
   stage().setWindowSize(width, height);
+}
+
+void HeadlessRunner::key(std::int32_t keyCode, bool down) {
+  if (!platform::InputQueue::pushKey(keyCode, down))
+    throw Error("No key has the code " + formatInt(keyCode));
+}
+
+std::int32_t HeadlessRunner::keyCodeOf(const std::string& keyName) {
+  const std::int32_t code = GxG::keys ? GxG::keys->getKeyCode(keyName) : 0;
+  if (code == 0) throw Error("Unknown key name '" + keyName + "'");
+  return code;
+}
+
+void HeadlessRunner::pressKey(const std::string& keyName) {
+  key(keyCodeOf(keyName), true);
+}
+
+void HeadlessRunner::releaseKey(const std::string& keyName) {
+  key(keyCodeOf(keyName), false);
+}
+
+void HeadlessRunner::pressKey(std::int32_t keyCode) {
+  key(keyCode, true);
+}
+
+void HeadlessRunner::releaseKey(std::int32_t keyCode) {
+  key(keyCode, false);
+}
+
+void HeadlessRunner::moveMouse(std::int32_t x, std::int32_t y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  platform::InputQueue::pushMouseMove(x, y);
+}
+
+void HeadlessRunner::mouseButton(bool down) {
+  platform::InputQueue::pushMouseButton(pointerX_, pointerY_, down);
+}
+
+void HeadlessRunner::pressMouse() {
+  mouseButton(true);
+}
+
+void HeadlessRunner::releaseMouse() {
+  mouseButton(false);
+}
+
+void HeadlessRunner::scrollMouse(std::int32_t delta) {
+  platform::InputQueue::pushMouseWheel(delta);
 }
 
 Dynamic HeadlessRunner::read(const std::string& path) const {

@@ -69,13 +69,36 @@ class HeadlessRunner {
   void gainFocus();
   void resize(std::int32_t width, std::int32_t height);
 
+  // Keyboard and mouse as a real window reports them: each call queues the
+  // window system's event, and the next frame's event pump translates and
+  // delivers it to the stage before the frame loop runs. Keys are named as
+  // the keyboard names them ("A", "ENTER"); an unknown name throws
+  // gx::Error. Mouse positions are window pixels; the buttons act at the
+  // pointer's last position.
+  void pressKey(const std::string& keyName);
+  void releaseKey(const std::string& keyName);
+  void pressKey(std::int32_t keyCode);
+  void releaseKey(std::int32_t keyCode);
+  void moveMouse(std::int32_t x, std::int32_t y);
+  void pressMouse();
+  void releaseMouse();
+  // Wheel steps, positive away from the user.
+  void scrollMouse(std::int32_t delta);
+
   // A value read by a dotted path of field or property names, starting at the
   // current state ("player.x"); an empty path gives the state itself. An
   // unknown name throws gx::Error naming it.
   Dynamic read(const std::string& path) const;
 
  private:
+  static std::int32_t keyCodeOf(const std::string& keyName);
+  void key(std::int32_t keyCode, bool down);
+  void mouseButton(bool down);
+
   Ref<GxGame> game_;
+  // The pointer in window pixels, as last moved.
+  std::int32_t pointerX_ = 0;
+  std::int32_t pointerY_ = 0;
 };
 
 }  // namespace gx::system

@@ -40,6 +40,8 @@ class SpriteRenderTest : public ::testing::Test {
     o.windowHeight = 180;
     run = std::make_unique<gx::system::HeadlessRunner>(o);
     GxG::cameras->set_bgColor(0xFF000000);
+    // The engine's arrow cursor would cover the top-left corner.
+    GxG::mouse->set_visible(false);
   }
   void TearDown() override { run.reset(); }
 

@@ -38,6 +38,27 @@ TEST(LifetimeTest, DestroyedButHeldObjectStaysReadableUntilTheLastRefGoes) {
   EXPECT_EQ(freed, 1);
 }
 
+// Input buttons have their own release(); the count must not call it.
+class Button : public Node {
+ public:
+  using Node::Node;
+  void release() { ++released; }
+  void retain() {}
+  int released = 0;
+};
+
+TEST(LifetimeTest, AClassWithItsOwnReleaseIsStillCountedAndFreed) {
+  int freed = 0;
+  {
+    gx::Ref<Button> b = gx::make<Button>(&freed);
+    gx::Ref<Button> copy = b;
+    EXPECT_EQ(b->refCount(), 2u);
+    b->release();
+    EXPECT_EQ(b->released, 1);
+  }
+  EXPECT_EQ(freed, 1);
+}
+
 TEST(LifetimeTest, DestroyBreaksACycleSoBothAreFreed) {
   int freed = 0;
   {

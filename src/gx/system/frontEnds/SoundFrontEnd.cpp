@@ -29,11 +29,20 @@ void SoundFrontEnd::loadSavedPrefs() {
   }
 }
 
+double SoundFrontEnd::set_volume(double value) {
+  const double clamped = value == value ? std::clamp(value, 0.0, 1.0) : 0.0;
+  if (volumeHandler) volumeHandler(muted ? 0 : clamped);
+  return volume = clamped;
+}
+
 void SoundFrontEnd::registerClass() {
   ClassBuilder<SoundFrontEnd>("gx.system.frontEnds.SoundFrontEnd")
       .constructor<>()
-      .field("volume", &SoundFrontEnd::volume)
+      .property("volume", &SoundFrontEnd::volume, &SoundFrontEnd::set_volume)
       .field("muted", &SoundFrontEnd::muted)
+      .field("volumeUpKeys", &SoundFrontEnd::volumeUpKeys)
+      .field("volumeDownKeys", &SoundFrontEnd::volumeDownKeys)
+      .field("muteKeys", &SoundFrontEnd::muteKeys)
       .method("update", &SoundFrontEnd::update)
       .method("destroy", &SoundFrontEnd::destroy, {false})
       .method("onFocus", &SoundFrontEnd::onFocus)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "gx/runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
@@ -21,10 +25,22 @@ class SoundFrontEnd : public Object {
   // "mute" (false when absent or not a Bool) from GxG::save's data.
   void loadSavedPrefs();
 
+  // Clamps to 0..1, tells volumeHandler the audible level (0 while muted)
+  // and stores it; returns the stored volume.
+  double set_volume(double value);
+
   static void registerClass();
 
   double volume = 0.5;
   bool muted = false;
+  // Told the audible global level when it changes; nothing in the engine sets
+  // it.
+  std::function<void(double)> volumeHandler;
+  // Key names whose release steps the volume up or down by 0.1 or toggles
+  // the mute; the keyboard serves them ("ANY" matches every key).
+  std::vector<std::string> volumeUpKeys = {"PLUS", "NUMPADPLUS"};
+  std::vector<std::string> volumeDownKeys = {"MINUS", "NUMPADMINUS"};
+  std::vector<std::string> muteKeys = {"ZERO", "NUMPADZERO"};
 };
 
 }  // namespace gx::system::frontEnds
