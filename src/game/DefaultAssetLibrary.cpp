@@ -119,9 +119,13 @@ bool DefaultAssetLibrary::isSafePath(const std::string& p) {
 void DefaultAssetLibrary::loadManifest() {
   gx::Ref<gx::Bytes> bytes = readFile(manifestFile, MAX_MANIFEST_BYTES);
   if (!bytes) return warn("bytes was null");
-  if (bytes->data.empty()) return;
+  loadManifestText(std::string(bytes->data.begin(), bytes->data.end()));
+}
+
+void DefaultAssetLibrary::loadManifestText(const std::string& text) {
+  if (text.empty()) return;
   try {
-    gx::util::GxSaveReader reader(std::string(bytes->data.begin(), bytes->data.end()));
+    gx::util::GxSaveReader reader(text);
     // The manifest names no class or enum: it is plain records.
     reader.setResolver({[](std::string_view) -> const gx::Class* { return nullptr; },
                         [](std::string_view) -> const gx::EnumType* { return nullptr; }});

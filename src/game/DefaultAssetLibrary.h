@@ -41,6 +41,8 @@ class DefaultAssetLibrary : public platform::AssetLibrary {
   // Reads the manifest into path and type; problems are logged, and the
   // records taken before a problem stay.
   void loadManifest();
+  // The same from the manifest's text.
+  void loadManifestText(const std::string& text);
 
   // Whether a manifest may point an asset at this file: a relative path
   // under "assets/" with no ".." part, no backslash, colon or control

@@ -38,6 +38,7 @@ gx::Ref<gx::GxSprite> NinebellGamesPreloaderState::addTitle(const char* graphic)
 
 void NinebellGamesPreloaderState::create() {
   GxState::create();
+  gx::GxG::mouse->set_visible(false);
   auto top = gx::make<gx::GxSprite>(0, 0);
   add(top);
   top->makeGraphic(320, 90, static_cast<std::int32_t>(0xFFF86300));

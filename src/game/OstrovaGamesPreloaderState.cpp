@@ -9,6 +9,7 @@ namespace game {
 
 void OstrovaGamesPreloaderState::create() {
   GxState::create();
+  gx::GxG::mouse->set_visible(false);
   set_bgColor(0xFFFFFFFF);
   auto logo = gx::make<gx::GxSprite>(0, 0, gx::Dynamic("assets/images/preloader/ostr.png"));
   add(logo);

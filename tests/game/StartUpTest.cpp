@@ -13,6 +13,7 @@
 #include "game/Translation.h"
 #include "game/menu/MenuBackground.h"
 #include "gx/GxG.h"
+#include "platform/InputQueue.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -73,6 +74,11 @@ TEST_F(StartUpTest, TheGameStartsRunsItsSplashesAndEndsCleanly) {
   int ninebellAt = -1, menuAt = -1;
   bool checkedStart = false;
   int rc = runGame(400, [&](int frame, int ms) {
+    // Keys and clicks change nothing: neither splash can be skipped.
+    const bool down = frame % 10 < 5;
+    for (const char* key : {"ENTER", "SPACE", "ESCAPE", "A", "W"})
+      platform::InputQueue::pushKey(gx::GxG::keys->getKeyCode(key), down);
+    platform::InputQueue::pushMouseButton(320, 180, down);
     gx::GxState* state = gx::GxG::get_state();
     if (frame == 1) {
       checkedStart = true;
@@ -84,6 +90,7 @@ TEST_F(StartUpTest, TheGameStartsRunsItsSplashesAndEndsCleanly) {
       EXPECT_TRUE(dynamic_cast<game::OstrovaGamesPreloaderState*>(state));
       EXPECT_EQ(game::Translation::langData.size(), 5u);
       EXPECT_TRUE(game::Reg::singlePlayerGP);
+      EXPECT_FALSE(gx::GxG::mouse->visible);
     }
     if (ninebellAt < 0 && dynamic_cast<game::NinebellGamesPreloaderState*>(state)) ninebellAt = ms;
     if (menuAt < 0 && dynamic_cast<game::menu::MenuBackground*>(state)) menuAt = ms;

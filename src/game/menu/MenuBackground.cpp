@@ -20,6 +20,8 @@ MenuBackground::~MenuBackground() {
 void MenuBackground::create() {
   GxState::create();
   Reg::darknessAlpha = 0;
+  // The menus draw their own pointer.
+  gx::GxG::mouse->set_visible(false);
   gx::GxG::set_scaleMode(gx::make<gx::system::scaleModes::PixelPerfectScaleMode>());
   auto backdrop =
       gx::make<gx::GxSprite>(-16, -16, gx::Dynamic("assets/images/background_720p.png"));
