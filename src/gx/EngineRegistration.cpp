@@ -31,6 +31,7 @@
 #include "gx/system/GxBGSprite.h"
 #include "gx/system/GxList.h"
 #include "gx/system/GxQuadTree.h"
+#include "gx/system/GxSound.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/GxVersion.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
@@ -153,6 +154,7 @@ void registerEngineClasses() {
   system::frontEnds::SignalFrontEnd::registerClass();
   system::frontEnds::VCRFrontEnd::registerClass();
   system::frontEnds::CameraFrontEnd::registerClass();
+  system::GxSound::registerClass();
   system::frontEnds::SoundFrontEnd::registerClass();
   system::scaleModes::BaseScaleMode::registerClass();
   system::scaleModes::RatioScaleMode::registerClass();

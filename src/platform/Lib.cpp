@@ -14,10 +14,12 @@
 #include "gx/runtime/ClassBuilder.h"
 #include "gx/runtime/Make.h"
 #include "platform/AssetLibrary.h"
+#include "platform/AudioDevice.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
+#include "platform/Sound.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Tilesheet.h"
@@ -155,6 +157,7 @@ void Lib::shutdown() {
   w.stage = nullptr;
   w.current = nullptr;
   w.renderer.reset();
+  AudioDevice::close();
 }
 
 Stage* Lib::stage() {
@@ -245,6 +248,9 @@ void Lib::registerClasses() {
   gx::ClassBuilder<Tilesheet>("platform.Tilesheet");
   gx::ClassBuilder<AssetLibrary>("platform.AssetLibrary").extends<EventDispatcher>();
   gx::ClassBuilder<Timer>("platform.Timer");
+  gx::ClassBuilder<Sound>("platform.Sound").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundChannel>("platform.SoundChannel").extends<EventDispatcher>();
+  gx::ClassBuilder<SoundTransform>("platform.SoundTransform");
 }
 
 }  // namespace platform

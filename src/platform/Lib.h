@@ -79,8 +79,9 @@ class Lib {
   // software renderer, so capture() reads what was drawn. Throws gx::Error
   // when a window is open already or SDL cannot make one.
   static Stage* init(const WindowOptions& options = {});
-  // Closes the window; display objects still held stay valid but are off
-  // the stage.
+  // Closes the window and the sound output (playing sounds stop without
+  // completing); display objects still held stay valid but are off the
+  // stage.
   static void shutdown();
   static Stage* stage();
   static Sprite* current();

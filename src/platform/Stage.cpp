@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Assets.h"
+#include "platform/AudioDevice.h"
 #include "platform/Keyboard.h"
 #include "platform/Renderer.h"
 #include "platform/Timer.h"
@@ -72,6 +73,8 @@ void Stage::step() {
   if (!renderer_) return;
   Timer::pollAll();
   Assets::poll();
+  // Sounds that ended since the last frame complete here, on this thread.
+  AudioDevice::deliverEvents();
   if (!renderer_) return;
   Event frame(Event::ENTER_FRAME);
   dispatchEvent(frame);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "gx/GxG.h"
 
@@ -37,6 +38,25 @@ TEST(SoundFrontEnd, SavedPrefsAreCheckedAndClamped) {
     EXPECT_DOUBLE_EQ(sound->volume, c.expectedVolume) << c.volume.toString();
     EXPECT_EQ(sound->muted, c.expectedMute) << c.mute.toString();
   }
+  GxG::save = saved;
+}
+
+// The handler hears the audible level as the saved preferences are read:
+// the volume is read before the mute flag.
+TEST(SoundFrontEnd, SavedPrefsInformTheVolumeHandler) {
+  Ref<util::GxSave> saved = GxG::save;
+  GxG::save = make<util::GxSave>();
+  auto data = make<Record>();
+  data->set("volume", Dynamic(0.8));
+  data->set("mute", Dynamic(true));
+  GxG::save->data = Dynamic(data);
+  auto sound = make<SoundFrontEnd>();
+  std::vector<double> heard;
+  sound->volumeHandler = [&heard](double level) { heard.push_back(level); };
+  sound->loadSavedPrefs();
+  sound->loadSavedPrefs();
+  EXPECT_EQ(heard, (std::vector<double>{0.8, 0}));
+  EXPECT_TRUE(sound->muted);
   GxG::save = saved;
 }
 
