@@ -88,6 +88,26 @@ gx::Ref<platform::BitmapData> DefaultAssetLibrary::getBitmapData(const std::stri
   return platform::BitmapData::fromFile(p->second);
 }
 
+gx::Ref<platform::Sound> DefaultAssetLibrary::soundOf(const std::string& id, bool stream) {
+  auto sound = gx::make<platform::Sound>();
+  if (className.count(id)) {
+    gx::Ref<gx::Bytes> bytes = getBytes(id);
+    sound->loadCompressedDataFromByteArray(bytes.get());
+  } else if (auto p = path.find(id); p != path.end()) {
+    sound->load(p->second, stream);
+  }
+  return sound->hasAudio() ? sound : nullptr;
+}
+
+gx::Ref<platform::Sound> DefaultAssetLibrary::getSound(const std::string& id) {
+  auto t = type.find(id);
+  return soundOf(id, t != type.end() && t->second == AssetType::MUSIC);
+}
+
+gx::Ref<platform::Sound> DefaultAssetLibrary::getMusic(const std::string& id) {
+  return soundOf(id, true);
+}
+
 std::string DefaultAssetLibrary::getPath(const std::string& id) const {
   auto p = path.find(id);
   return p == path.end() ? std::string() : p->second;

@@ -35,6 +35,8 @@ class DefaultAssetLibrary : public platform::AssetLibrary {
   bool isLocal(const std::string& id, Type type) const override;
   gx::Ref<gx::Bytes> getBytes(const std::string& id) override;
   gx::Ref<platform::BitmapData> getBitmapData(const std::string& id) override;
+  gx::Ref<platform::Sound> getSound(const std::string& id) override;
+  gx::Ref<platform::Sound> getMusic(const std::string& id) override;
   std::string getPath(const std::string& id) const override;
   std::vector<std::string> list(Type requested) const override;
 
@@ -60,6 +62,7 @@ class DefaultAssetLibrary : public platform::AssetLibrary {
 
  private:
   void takeManifestRecord(const gx::Dynamic& record);
+  gx::Ref<platform::Sound> soundOf(const std::string& id, bool stream);
   void startLiveReload();
   void checkManifestTime();
   std::string manifestFullPath_;

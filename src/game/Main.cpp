@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Audio.h"
 #include "game/OstrovaGamesPreloaderState.h"
 #include "game/Reg.h"
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
+#include "game/util/MusicManager.h"
 #include "gx/GxG.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
@@ -61,6 +63,8 @@ void Main::fitToWindow(std::int32_t width, std::int32_t height) {
 void Main::setupGame() {
   platform::Stage* s = platform::Lib::current()->stage();
   fitToWindow(s ? s->stageWidth() : 0, s ? s->stageHeight() : 0);
+  gx::GxG::plugins->add(gx::make<util::MusicManager>());
+  Audio::initVolume();
   Reg::loadOpts();
   Reg::loadAchievements();
   Translation::load();

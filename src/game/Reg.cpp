@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/AchievementsMgr.h"
+#include "game/Audio.h"
 #include "game/ComicState.h"
 #include "game/PlayState.h"
 #include "game/Translation.h"
@@ -89,7 +90,8 @@ void Reg::beginTransitionUp(gx::util::GxTimer::Callback callback) {
   if (!GxG::camera) return;
   makeWorldFixed();
   scrollCamera(GxG::worldBounds->y - GxG::height, &gx::tweens::GxEase::cubeIn);
-  // Audio.play("air_rush", true) joins here with the sound ids.
+  // Persistent: it goes on through the state switch the callback asks for.
+  Audio::play(Audio::AIR_RUSH, true);
   gx::make<gx::util::GxTimer>(0.5, std::move(callback), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/AchievementsMgr.h"
 #include "game/AchievementsSaveData.h"
+#include "game/Audio.h"
 #include "game/ComicState.h"
 #include "game/DefaultAssetLibrary.h"
 #include "game/DocumentClass.h"
@@ -20,6 +21,8 @@
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/GamePad.h"
+#include "game/util/MusicManager.h"
+#include "game/util/TrackFader.h"
 #include "gx/EngineRegistration.h"
 
 namespace game {
@@ -31,6 +34,8 @@ void registerGameClasses() {
   gx::registerEngineClasses();
   // Each game class adds its registration call here, bases before subclasses.
   DefaultAssetLibrary::registerClass();
+  util::TrackFader::registerClass();
+  util::MusicManager::registerClass();
   util::GamePad::registerClass();
   menu::LvlData::registerClass();
   menu::multi::PlayerSetup::registerClass();
@@ -49,6 +54,7 @@ void registerGameClasses() {
 
 void initGameStatics() {
   Reg::initStatics();
+  Audio::initStatics();
   Translation::initStatics();
   AchievementsMgr::initStatics();
   Steam::initStatics();

@@ -29,6 +29,14 @@ gx::Ref<BitmapData> AssetLibrary::getBitmapData(const std::string&) {
   return nullptr;
 }
 
+gx::Ref<Sound> AssetLibrary::getSound(const std::string&) {
+  return nullptr;
+}
+
+gx::Ref<Sound> AssetLibrary::getMusic(const std::string&) {
+  return nullptr;
+}
+
 std::string AssetLibrary::getPath(const std::string&) const {
   return {};
 }

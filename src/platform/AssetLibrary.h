@@ -13,6 +13,7 @@
 #include "platform/AssetType.h"
 #include "platform/BitmapData.h"
 #include "platform/EventDispatcher.h"
+#include "platform/Sound.h"
 
 namespace platform {
 
@@ -36,6 +37,10 @@ class AssetLibrary : public EventDispatcher {
   // The bytes read as UTF-8 text; empty when there are no bytes.
   virtual std::optional<std::string> getText(const std::string& id);
   virtual gx::Ref<BitmapData> getBitmapData(const std::string& id);
+  // A sound loaded in full, or streamed when the asset is music.
+  virtual gx::Ref<Sound> getSound(const std::string& id);
+  // A sound that is always streamed.
+  virtual gx::Ref<Sound> getMusic(const std::string& id);
   // The file path of an asset beside the executable; empty for assets
   // carried inside it and for unknown ids.
   virtual std::string getPath(const std::string& id) const;

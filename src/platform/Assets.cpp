@@ -70,6 +70,16 @@ gx::Ref<BitmapData> Assets::getBitmapData(const std::string& id) {
   }
 }
 
+gx::Ref<Sound> Assets::getSound(const std::string& id) {
+  if (!library() || !available(id, AssetType::SOUND)) return nullptr;
+  return library()->getSound(id);
+}
+
+gx::Ref<Sound> Assets::getMusic(const std::string& id) {
+  if (!library() || !available(id, AssetType::MUSIC)) return nullptr;
+  return library()->getMusic(id);
+}
+
 std::string Assets::getPath(const std::string& id) {
   if (AssetLibrary* lib = library()) return lib->getPath(id);
   return id;

@@ -9,6 +9,7 @@
 #include "platform/AssetLibrary.h"
 #include "platform/AssetType.h"
 #include "platform/BitmapData.h"
+#include "platform/Sound.h"
 
 namespace platform {
 
@@ -37,6 +38,10 @@ class Assets {
   static gx::Ref<gx::Bytes> getBytes(const std::string& id);
   static std::optional<std::string> getText(const std::string& id);
   static gx::Ref<BitmapData> getBitmapData(const std::string& id);
+  // Sounds of the installed library (SOUND or MUSIC assets); null without
+  // a library.
+  static gx::Ref<Sound> getSound(const std::string& id);
+  static gx::Ref<Sound> getMusic(const std::string& id);
   // The file path behind an id; empty when there is none.
   static std::string getPath(const std::string& id);
   static std::vector<std::string> list(AssetLibrary::Type type = std::nullopt);

@@ -1,5 +1,6 @@
 #include "game/menu/MenuBackground.h"
 
+#include "game/Audio.h"
 #include "game/Reg.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
@@ -19,6 +20,11 @@ MenuBackground::~MenuBackground() {
 
 void MenuBackground::create() {
   GxState::create();
+  // The theme already playing runs on when one backdrop follows another;
+  // a level's rain and lava stop.
+  Audio::playMusic(Audio::THEME_MENU);
+  Audio::playEnvironment(std::nullopt);
+  Audio::playEnvironment2(std::nullopt);
   Reg::darknessAlpha = 0;
   // The menus draw their own pointer.
   gx::GxG::mouse->set_visible(false);
