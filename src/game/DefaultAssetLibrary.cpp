@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "gx/system/GxAssets.h"
 #include "gx/util/GxSaveReader.h"
 #include "platform/Lib.h"
 
@@ -40,6 +41,17 @@ double modificationTime(const std::string& file) {
 
 }  // namespace
 
+std::vector<DefaultAssetLibrary::NamedFont> DefaultAssetLibrary::fonts() {
+  using gx::system::GxAssets;
+  return {
+      {"Bukyvede Bold", "assets/fonts/Bukyvede-Bold.ttf", true},
+      {"Hardpixel", "assets/fonts/Hardpixel.ttf", false},
+      {"Kingthings Petrock", "assets/fonts/Kingthings_Petrock.ttf", true},
+      {GxAssets::FONT_DEFAULT, GxAssets::FONT_DEFAULT_FILE, false},
+      {GxAssets::FONT_DEBUGGER, GxAssets::FONT_DEBUGGER_FILE, true},
+  };
+}
+
 void DefaultAssetLibrary::construct() {
   className.clear();
   path.clear();
@@ -49,6 +61,7 @@ void DefaultAssetLibrary::construct() {
     type[std::string(f.id)] = f.type;
   }
   loadManifest();
+  registerFonts();
   const auto& args = platform::Lib::args();
   if (std::find(args.begin(), args.end(), "-livereload") != args.end()) startLiveReload();
 }
@@ -106,6 +119,25 @@ gx::Ref<platform::Sound> DefaultAssetLibrary::getSound(const std::string& id) {
 
 gx::Ref<platform::Sound> DefaultAssetLibrary::getMusic(const std::string& id) {
   return soundOf(id, true);
+}
+
+void DefaultAssetLibrary::registerFonts() {
+  for (const NamedFont& f : fonts()) {
+    if (className.count(f.id)) {
+      platform::Font::registerFontBytes(f.name, getBytes(f.id), f.antiAliased, f.id);
+    } else if (auto p = path.find(f.id); p != path.end()) {
+      platform::Font::registerFont(f.name, p->second, f.antiAliased);
+    } else {
+      platform::Lib::trace("Warning: The font \"" + f.name + "\" (" + f.id + ") is not an asset");
+    }
+  }
+}
+
+gx::Ref<platform::Font> DefaultAssetLibrary::getFont(const std::string& id) {
+  for (const NamedFont& f : fonts())
+    if (id == f.id) return platform::Font::find(f.name);
+  auto p = path.find(id);
+  return p == path.end() ? nullptr : platform::Font::load(p->second);
 }
 
 std::string DefaultAssetLibrary::getPath(const std::string& id) const {

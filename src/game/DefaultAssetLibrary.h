@@ -25,6 +25,15 @@ class DefaultAssetLibrary : public platform::AssetLibrary {
   static inline std::string manifestFile = "manifest";
   // A manifest larger than this is not read.
   static constexpr std::size_t MAX_MANIFEST_BYTES = std::size_t{4} << 20;
+  // Fonts registered by name when the library is made, in this order: the
+  // three files beside the executable, then the two carried fonts under the
+  // engine's font names.
+  struct NamedFont {
+    std::string name;
+    std::string id;
+    bool antiAliased;
+  };
+  static std::vector<NamedFont> fonts();
   // Milliseconds between two looks at the manifest's time under live reload.
   static constexpr std::int32_t LIVE_RELOAD_INTERVAL = 2000;
 
@@ -37,6 +46,7 @@ class DefaultAssetLibrary : public platform::AssetLibrary {
   gx::Ref<platform::BitmapData> getBitmapData(const std::string& id) override;
   gx::Ref<platform::Sound> getSound(const std::string& id) override;
   gx::Ref<platform::Sound> getMusic(const std::string& id) override;
+  gx::Ref<platform::Font> getFont(const std::string& id) override;
   std::string getPath(const std::string& id) const override;
   std::vector<std::string> list(Type requested) const override;
 
@@ -62,6 +72,7 @@ class DefaultAssetLibrary : public platform::AssetLibrary {
 
  private:
   void takeManifestRecord(const gx::Dynamic& record);
+  void registerFonts();
   gx::Ref<platform::Sound> soundOf(const std::string& id, bool stream);
   void startLiveReload();
   void checkManifestTime();

@@ -37,6 +37,10 @@ gx::Ref<Sound> AssetLibrary::getMusic(const std::string&) {
   return nullptr;
 }
 
+gx::Ref<Font> AssetLibrary::getFont(const std::string&) {
+  return nullptr;
+}
+
 std::string AssetLibrary::getPath(const std::string&) const {
   return {};
 }

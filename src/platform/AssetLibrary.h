@@ -13,6 +13,7 @@
 #include "platform/AssetType.h"
 #include "platform/BitmapData.h"
 #include "platform/EventDispatcher.h"
+#include "platform/Font.h"
 #include "platform/Sound.h"
 
 namespace platform {
@@ -41,6 +42,8 @@ class AssetLibrary : public EventDispatcher {
   virtual gx::Ref<Sound> getSound(const std::string& id);
   // A sound that is always streamed.
   virtual gx::Ref<Sound> getMusic(const std::string& id);
+  // A font asset, registered with the font registry.
+  virtual gx::Ref<Font> getFont(const std::string& id);
   // The file path of an asset beside the executable; empty for assets
   // carried inside it and for unknown ids.
   virtual std::string getPath(const std::string& id) const;

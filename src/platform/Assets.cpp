@@ -80,6 +80,12 @@ gx::Ref<Sound> Assets::getMusic(const std::string& id) {
   return library()->getMusic(id);
 }
 
+gx::Ref<Font> Assets::getFont(const std::string& id) {
+  if (!library()) return Font::load(id);
+  if (!available(id, AssetType::FONT)) return nullptr;
+  return library()->getFont(id);
+}
+
 std::string Assets::getPath(const std::string& id) {
   if (AssetLibrary* lib = library()) return lib->getPath(id);
   return id;

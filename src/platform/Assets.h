@@ -9,6 +9,7 @@
 #include "platform/AssetLibrary.h"
 #include "platform/AssetType.h"
 #include "platform/BitmapData.h"
+#include "platform/Font.h"
 #include "platform/Sound.h"
 
 namespace platform {
@@ -42,6 +43,9 @@ class Assets {
   // a library.
   static gx::Ref<Sound> getSound(const std::string& id);
   static gx::Ref<Sound> getMusic(const std::string& id);
+  // A font asset, registered with the font registry; without a library the
+  // id is the font file's path.
+  static gx::Ref<Font> getFont(const std::string& id);
   // The file path behind an id; empty when there is none.
   static std::string getPath(const std::string& id);
   static std::vector<std::string> list(AssetLibrary::Type type = std::nullopt);

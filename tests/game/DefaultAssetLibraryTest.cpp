@@ -10,6 +10,7 @@
 #include "game/CarriedFiles.h"
 #include "gx/runtime/Runtime.h"
 #include "gx/util/GxSaveWriter.h"
+#include "platform/Font.h"
 #include "platform/Timer.h"
 
 namespace {
@@ -31,6 +32,10 @@ std::string manifestText(const std::vector<Rec>& records) {
         gx::Dynamic(gx::make<gx::Record>(std::initializer_list<std::pair<std::string, gx::Dynamic>>{
             {"id", r.id}, {"path", r.path}, {"type", r.type}})));
   return gx::util::GxSaveWriter::write(gx::Dynamic(list));
+}
+
+std::string firstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
 }
 
 class DefaultAssetLibraryTest : public gametest::GameFixture {
@@ -152,8 +157,8 @@ TEST_F(DefaultAssetLibraryTest, ManifestProblemsAreWarningsAndKeepWhatWasRead) {
                  {"three", "assets/thanks.txt", "TEXT"}});
   testing::internal::CaptureStdout();
   auto lib = make();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Warning: Could not load asset manifest (Unknown asset type \"NOT_A_TYPE\")\n");
+  EXPECT_EQ(firstLine(testing::internal::GetCapturedStdout()),
+            "Warning: Could not load asset manifest (Unknown asset type \"NOT_A_TYPE\")");
   EXPECT_TRUE(lib->exists("one", AssetType::TEXT));
   EXPECT_FALSE(lib->exists("three", std::nullopt));
 
@@ -168,15 +173,15 @@ TEST_F(DefaultAssetLibraryTest, MissingOrEmptyManifest) {
   gametest::fs::remove(dir / "manifest");
   testing::internal::CaptureStdout();
   auto lib = make();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Warning: Could not load asset manifest (bytes was null)\n");
+  EXPECT_EQ(firstLine(testing::internal::GetCapturedStdout()),
+            "Warning: Could not load asset manifest (bytes was null)");
   EXPECT_TRUE(lib->exists("assets/volume.json", AssetType::TEXT));
   EXPECT_FALSE(lib->exists("assets/thanks.txt", std::nullopt));
 
   gametest::spill(dir / "manifest", "");
   testing::internal::CaptureStdout();
   lib = make();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find("manifest"), std::string::npos);
   EXPECT_EQ(lib->list(std::nullopt).size(), game::CarriedFiles::list().size());
 }
 
@@ -227,6 +232,32 @@ TEST_F(DefaultAssetLibraryTest, FacadeReportsWhatTheLibraryLacks) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Warning: There is no TEXT asset with an ID of \"assets/images/a.png\"\n"
             "Warning: There is no IMAGE asset with an ID of \"assets/missing.png\"\n");
+}
+
+TEST_F(DefaultAssetLibraryTest, FontsAreRegisteredByNameFromFilesAndCarriedBytes) {
+  writeManifest(
+      {{"assets/fonts/Hardpixel.ttf", "assets/fonts/Hardpixel.ttf", "FONT"},
+       {"assets/fonts/Kingthings_Petrock.ttf", "assets/fonts/Kingthings_Petrock.ttf", "FONT"}});
+  testing::internal::CaptureStdout();
+  auto lib = make();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Warning: The font \"Bukyvede Bold\" (assets/fonts/Bukyvede-Bold.ttf) is not an "
+            "asset\n");
+  auto hardpixel = platform::Font::find("Hardpixel");
+  ASSERT_TRUE(hardpixel);
+  EXPECT_EQ(hardpixel->path, "assets/fonts/Hardpixel.ttf");
+  EXPECT_FALSE(hardpixel->bytes);
+  EXPECT_EQ(lib->getFont("assets/fonts/Kingthings_Petrock.ttf"),
+            platform::Font::find("Kingthings Petrock"));
+  // The engine's two fonts are carried: they draw from the executable's bytes.
+  for (const char* name : {"Nokia Cellphone FC Small", "Arial"}) {
+    auto font = platform::Font::find(name);
+    ASSERT_TRUE(font) << name;
+    ASSERT_TRUE(font->bytes) << name;
+    EXPECT_GT(font->measure("Quelbrand", 8, platform::Font::REGULAR), 0) << name;
+  }
+  EXPECT_EQ(lib->getFont("assets/fonts/arial.ttf"), platform::Font::find("Arial"));
+  EXPECT_EQ(platform::Font::fallback(), platform::Font::find("Nokia Cellphone FC Small"));
 }
 
 TEST_F(DefaultAssetLibraryTest, LoadsAreServedByTheNextPoll) {
