@@ -17,7 +17,7 @@
 #include "gx/group/GxSpriteGroup.h"
 #include "gx/input/GxInput.h"
 #include "gx/input/GxSwipe.h"
-#include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/gamepad/GamepadRegistration.h"
 #include "gx/input/keyboard/GxKey.h"
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -166,7 +166,7 @@ void registerEngineClasses() {
   input::mouse::GraphicCursor::registerClass();
   input::mouse::GxMouseButton::registerClass();
   input::mouse::GxMouse::registerClass();
-  input::gamepad::GxGamepadManager::registerClass();
+  input::gamepad::registerGamepadClasses();
   system::frontEnds::PluginFrontEnd::registerClass();
   system::frontEnds::SignalFrontEnd::registerClass();
   system::frontEnds::VCRFrontEnd::registerClass();
