@@ -177,11 +177,8 @@ void DefaultAssetLibrary::loadManifest() {
 void DefaultAssetLibrary::loadManifestText(const std::string& text) {
   if (text.empty()) return;
   try {
-    gx::util::GxSaveReader reader(text);
     // The manifest names no class or enum: it is plain records.
-    reader.setResolver({[](std::string_view) -> const gx::Class* { return nullptr; },
-                        [](std::string_view) -> const gx::EnumType* { return nullptr; }});
-    gx::Dynamic records = reader.readValue();
+    gx::Dynamic records = gx::util::GxSaveReader::read(text);
     gx::Array* list = records.asArray();
     if (!list) throw gx::Error("The manifest is no array");
     for (const gx::Dynamic& record : list->items) takeManifestRecord(record);

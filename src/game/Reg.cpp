@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/AchievementsMgr.h"
+#include "game/AchievementsSaveData.h"
 #include "game/Audio.h"
 #include "game/ComicState.h"
 #include "game/PlayState.h"
@@ -138,7 +139,9 @@ void Reg::updateAchievements(double dt) {
 }
 
 bool Reg::bindSave() {
-  return GxG::save->bind(menu::LvlData::SAVE_ID);
+  // The file is the user's to change: it may create the game's save records
+  // and nothing else.
+  return GxG::save->bind(menu::LvlData::SAVE_ID, {AchievementsSaveData::staticClass()});
 }
 
 void Reg::saveOpts() {

@@ -6,9 +6,12 @@
 #include <cstdlib>
 
 #include "GameFixture.h"
+#include "game/AchievementsMgr.h"
 #include "game/Translation.h"
+#include "game/menu/LvlData.h"
 #include "game/util/GamePad.h"
 #include "gx/GxG.h"
+#include "gx/util/GxSaveWriter.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -151,6 +154,29 @@ TEST_F(RegTest, ADamagedSlotStartsWithTheDefaultsAndIsKept) {
   Reg::loadOpts();
   EXPECT_EQ(Reg::zoom, 1);
   EXPECT_EQ(gametest::slurp(slot("quelbrand").string() + ".bad"), "this is no save file");
+}
+
+TEST_F(RegTest, TheSlotMayHoldTheGamesSaveRecordsAndNoOtherClass) {
+  game::AchievementsMgr::init();
+  game::AchievementsMgr::instances[1]->crushDeaths = 7;
+  game::AchievementsMgr::instances[1]->lvlsInARow = 4;
+  game::AchievementsMgr::onAchievementStored("DEFEAT_ORC");
+  game::initGameStatics();
+  Reg::loadAchievements();
+  EXPECT_EQ(game::AchievementsMgr::instances[1]->crushDeaths, 7);
+  EXPECT_EQ(game::AchievementsMgr::instances[1]->lvlsInARow, 0);  // starts anew each run
+  EXPECT_TRUE(game::AchievementsMgr::achievementsMap["DEFEAT_ORC"]);
+
+  // Another registered class in the file makes it unreadable: it is kept
+  // aside and the options start from their defaults.
+  auto level = gx::make<game::menu::LvlData>();
+  auto data = gx::make<gx::Record>(std::initializer_list<std::pair<std::string, gx::Dynamic>>{
+      {"opt_zoom", 3}, {"level", gx::Dynamic(level)}});
+  const std::string text = gx::util::GxSaveWriter::write(gx::Dynamic(data));
+  gametest::spill(slot("quelbrand"), text);
+  Reg::loadOpts();
+  EXPECT_EQ(Reg::zoom, 2);
+  EXPECT_EQ(gametest::slurp(slot("quelbrand").string() + ".bad"), text);
 }
 
 TEST_F(RegTest, SavingControlsReplacesWhatIsNoArray) {
