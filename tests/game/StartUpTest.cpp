@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "game/Audio.h"
 #include "game/Main.h"
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/OstrovaGamesPreloaderState.h"
@@ -12,6 +13,7 @@
 #include "game/Reg.h"
 #include "game/Translation.h"
 #include "game/menu/MenuBackground.h"
+#include "game/util/MusicManager.h"
 #include "gx/GxG.h"
 #include "platform/InputQueue.h"
 #include "platform/Stage.h"
@@ -72,6 +74,7 @@ TEST_F(StartUpTest, ZoomAndLogicalSizeFollowTheWindow) {
 
 TEST_F(StartUpTest, TheGameStartsRunsItsSplashesAndEndsCleanly) {
   int ninebellAt = -1, menuAt = -1;
+  std::string menuTheme;
   bool checkedStart = false;
   int rc = runGame(400, [&](int frame, int ms) {
     // Keys and clicks change nothing: neither splash can be skipped.
@@ -91,9 +94,14 @@ TEST_F(StartUpTest, TheGameStartsRunsItsSplashesAndEndsCleanly) {
       EXPECT_EQ(game::Translation::langData.size(), 5u);
       EXPECT_TRUE(game::Reg::singlePlayerGP);
       EXPECT_FALSE(gx::GxG::mouse->visible);
+      EXPECT_TRUE(gx::GxG::plugins->get(game::util::MusicManager::staticClass()));
+      EXPECT_DOUBLE_EQ(game::Audio::factor(game::Audio::THEME_MENU), 0.5);
     }
     if (ninebellAt < 0 && dynamic_cast<game::NinebellGamesPreloaderState*>(state)) ninebellAt = ms;
-    if (menuAt < 0 && dynamic_cast<game::menu::MenuBackground*>(state)) menuAt = ms;
+    if (menuAt < 0 && dynamic_cast<game::menu::MenuBackground*>(state)) {
+      menuAt = ms;
+      menuTheme = game::Audio::currentTheme.value_or("");
+    }
   });
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(checkedStart);
@@ -102,6 +110,8 @@ TEST_F(StartUpTest, TheGameStartsRunsItsSplashesAndEndsCleanly) {
   EXPECT_LE(ninebellAt, 1840);
   EXPECT_GE(menuAt - ninebellAt, 3250);
   EXPECT_LE(menuAt - ninebellAt, 3290);
+  // The hand-over: the menu backdrop, with the menu theme.
+  EXPECT_EQ(menuTheme, "menu_theme");
   // Ended cleanly: no window, no game, no running state.
   EXPECT_FALSE(Lib::stage());
   EXPECT_FALSE(gx::GxG::game);
