@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gx/runtime/Log.h"
+#include "gx/runtime/Runtime.h"
+#include "gx/system/debug/LogStyle.h"
+
+namespace gx::system::frontEnds {
+
+// The engine's log, GxG::log. The program has no log window, so the logging
+// operations drop what they are given; what reaches an output is the trace
+// hook's standard output, unless traces are redirected here (where they go
+// no further either).
+class LogFrontEnd : public Object {
+  GX_CLASS(LogFrontEnd, Object)
+ public:
+  // Keeps the trace hook in force as the one to put back.
+  void construct();
+
+  void add(const Dynamic& data);
+  void warn(const Dynamic& data);
+  void error(const Dynamic& data);
+  void notice(const Dynamic& data);
+  void advanced(const Dynamic& data, const Ref<debug::LogStyle>& style = nullptr,
+                bool once = false);
+  void clear();
+  // The log's own trace hook: gathers the value and the custom parameters,
+  // which go no further.
+  void processTraceData(const Dynamic& value, const PosInfos* position);
+  // True makes processTraceData the trace hook; false puts back the hook
+  // that was in force when the front end was made.
+  bool set_redirectTraces(bool value);
+
+  static void registerClass();
+
+  bool redirectTraces = false;
+  Log::TraceFunction _standardTraceFunction;
+};
+
+}  // namespace gx::system::frontEnds
