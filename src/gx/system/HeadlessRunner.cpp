@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "gx/GxG.h"
-#include "gx/runtime/Num.h"
 #include "gx/runtime/Log.h"
+#include "gx/runtime/Num.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/debug/LogStyle.h"
 #include "gx/system/debug/Window.h"
