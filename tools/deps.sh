@@ -6,6 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  xfonts-base pcf2bdf fonttools fonts-liberation2
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

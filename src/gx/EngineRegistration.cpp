@@ -11,6 +11,8 @@
 #include "gx/animation/GxAnimationController.h"
 #include "gx/animation/GxBaseAnimation.h"
 #include "gx/animation/GxPrerotatedAnimation.h"
+#include "gx/effects/GxFlicker.h"
+#include "gx/effects/particles/GxEmitter.h"
 #include "gx/group/GxGroup.h"
 #include "gx/group/GxSpriteGroup.h"
 #include "gx/input/GxInput.h"
@@ -70,6 +72,8 @@
 #include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "gx/system/ui/GxSystemButton.h"
+#include "gx/text/GxText.h"
+#include "gx/text/GxTextFormat.h"
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
@@ -83,6 +87,7 @@
 #include "gx/tweens/motion/Motion.h"
 #include "gx/tweens/motion/QuadMotion.h"
 #include "gx/tweens/motion/QuadPath.h"
+#include "gx/ui/GxButton.h"
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxPath.h"
 #include "gx/util/GxPoint.h"
@@ -133,6 +138,8 @@ void registerEngineClasses() {
   util::registerSignalClasses();
   group::GxGroup::registerClass();
   group::GxSpriteGroup::registerClass();
+  effects::particles::GxEmitter::registerClass();
+  effects::GxFlicker::registerClass();
   plugin::GxPlugin::registerClass();
   plugin::TimerManager::registerClass();
   util::GxTimer::registerClass();
@@ -194,6 +201,9 @@ void registerEngineClasses() {
   system::frontEnds::BitmapLogFrontEnd::registerClass();
   system::frontEnds::DebuggerFrontEnd::registerClass();
   text::pxText::PxBitmapFont::registerClass();
+  text::GxTextFormat::registerClass();
+  text::GxText::registerClass();
+  ui::GxButton::registerClass();
   GxState::registerClass();
   GxSubState::registerClass();
   system::GxSplash::registerClass();

@@ -8,6 +8,8 @@
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/GxState.h"
+#include "gx/effects/GxFlicker.h"
+#include "gx/system/GxAssets.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/util/GxRandom.h"
@@ -52,6 +54,8 @@ void GxG::initStatics() {
   sound = make<system::frontEnds::SoundFrontEnd>();
   signals = make<system::frontEnds::SignalFrontEnd>();
   _scaleMode = make<system::scaleModes::RatioScaleMode>();
+  system::GxAssets::registerFonts();
+  effects::GxFlicker::releaseAll();
 }
 
 void GxG::init(GxGame* g, std::int32_t w, std::int32_t h, double zoom) {

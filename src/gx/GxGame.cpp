@@ -1,6 +1,7 @@
 #include "gx/GxGame.h"
 
 #include "gx/GxG.h"
+#include "gx/effects/GxFlicker.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/layer/TileSheetExt.h"
 #include "gx/text/pxText/PxBitmapFont.h"
@@ -172,6 +173,8 @@ void GxGame::switchState() {
   GxG::inputs->reset();
   GxG::sound->destroy(false);
   GxG::plugins->onStateSwitch();
+  // The timers are gone: flickers bound to the old state's objects end too.
+  effects::GxFlicker::releaseAll();
   GxG::signals->stateSwitched->dispatch();
   if (_state) _state->destroy();
   _state = _requestedState;

@@ -58,8 +58,13 @@ void makeBackgrounds(Output& out) {
   Rng rng(720);
   Canvas bg(BW, BH);
   sky(bg, {{0, N}, {60, U}, {150, C}, {235, W}});
-  for (int i = 0; i < 9; ++i)
-    cloud(bg, 30 + i * 73 + rng.below(30), 40 + rng.below(90), 30 + rng.below(40));
+  for (int i = 0; i < 9; ++i) {
+    // One draw per statement: argument order is up to the compiler.
+    int r = 30 + rng.below(40);
+    int y = 40 + rng.below(90);
+    int x = 30 + i * 73 + rng.below(30);
+    cloud(bg, x, y, r);
+  }
   ridge(bg, rng, 215, 55, 60, S, W);
   ridge(bg, rng, 240, 30, 45, O, CLEAR);
   ridge(bg, rng, 262, 18, 30, L, CLEAR);

@@ -50,8 +50,12 @@ Canvas panel(const Output& out, int n) {
       c.ellipse(160, 175, 220, 45, L);
       castle(c, 100, 50, S, R, K);
       c.ellipse(160, 182, 240, 30, D);
-      for (int i = 0; i < 14; ++i)
-        put(c, frame(out, "forest.png", 16, 16, 1 + i % 4), rng.below(300), 150 + rng.below(15), 1);
+      for (int i = 0; i < 14; ++i) {
+        // One draw per statement: argument order is up to the compiler.
+        int y = 150 + rng.below(15);
+        int x = rng.below(300);
+        put(c, frame(out, "forest.png", 16, 16, 1 + i % 4), x, y, 1);
+      }
       put(c, frame(out, "hut.png", 40, 32, 0), 20, 118, 1);
       put(c, frame(out, "hut.png", 40, 32, 0), 262, 122, 1);
       break;

@@ -73,7 +73,11 @@ Canvas flameColumn() {
       c.set(x, y, col);
     }
   }
-  for (int i = 0; i < 10; ++i) c.set(rng.below(16), rng.below(12), A);  // sparks
+  for (int i = 0; i < 10; ++i) {  // sparks; one draw per statement, as argument order is open
+    int y = rng.below(12);
+    int x = rng.below(16);
+    c.set(x, y, A);
+  }
   return c;
 }
 

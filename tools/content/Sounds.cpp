@@ -111,8 +111,11 @@ Samples rain() {
   addLayer(s, ly(NOI, 0, 6.5, 2600, 2600, 0.5, 0), 1);
   addLayer(s, mod(ly(NOI, 0, 6.5, 700, 700, 0.35, 0), 0.3, 0.3), 2);
   Rng rng(77);
-  for (int i = 0; i < 160; ++i)  // drops
-    addLayer(s, ly(NOI, rng.range(0, 6.4), 0.02, 7000, 4000, rng.range(0.1, 0.35)), 10 + i);
+  for (int i = 0; i < 160; ++i) {  // drops; one draw per statement, as argument order is open
+    double gain = rng.range(0.1, 0.35);
+    double at = rng.range(0, 6.4);
+    addLayer(s, ly(NOI, at, 0.02, 7000, 4000, gain), 10 + i);
+  }
   makeLoop(s, 0.5);
   return s;
 }

@@ -11,7 +11,11 @@ namespace {
 constexpr int T = 16;
 
 void speckle(Canvas& c, Rng& rng, int x0, int y0, int w, int h, int col, int count) {
-  for (int i = 0; i < count; ++i) c.set(x0 + rng.below(w), y0 + rng.below(h), col);
+  for (int i = 0; i < count; ++i) {  // one draw per statement, as argument order is open
+    int y = y0 + rng.below(h);
+    int x = x0 + rng.below(w);
+    c.set(x, y, col);
+  }
 }
 
 void dirt(Canvas& c, Rng& rng, int y0 = 0) {

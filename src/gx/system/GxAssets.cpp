@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/Font.h"
+
 namespace gx::system {
 
 namespace {
@@ -23,6 +25,16 @@ void piece(platform::Graphics& g, std::uint32_t color, std::initializer_list<Ver
   g.endFill();
 }
 }  // namespace
+
+void GxAssets::registerFonts() {
+  auto keep = [](const std::string& name, const std::string& file, bool antiAliased) {
+    Ref<platform::Font> known = platform::Font::find(name);
+    if (!known || known->path != file) platform::Font::registerFont(name, file, antiAliased);
+  };
+  // The default font is registered first: it stands in for unknown names.
+  keep(FONT_DEFAULT, FONT_DEFAULT_FILE, false);
+  keep(FONT_DEBUGGER, FONT_DEBUGGER_FILE, true);
+}
 
 void GxAssets::drawLogo(platform::Graphics& g) {
   piece(g, 0x00B922,

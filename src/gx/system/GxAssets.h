@@ -15,8 +15,15 @@ class GxAssets {
   // square whose top-left corner is the origin; the graphics is not cleared.
   static void drawLogo(platform::Graphics& graphics);
 
+  // Makes the two names below draw with the fonts shipped in assets/fonts
+  // (a pixel font and a sans with Arial's metrics); registering again is
+  // harmless.
+  static void registerFonts();
+
   static inline const std::string FONT_DEFAULT = "Nokia Cellphone FC Small";
   static inline const std::string FONT_DEBUGGER = "Arial";
+  static inline const std::string FONT_DEFAULT_FILE = "assets/fonts/nokiafc22.ttf";
+  static inline const std::string FONT_DEBUGGER_FILE = "assets/fonts/arial.ttf";
 };
 
 }  // namespace gx::system
