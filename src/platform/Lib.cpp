@@ -190,7 +190,7 @@ void Lib::registerClasses() {
   gx::ClassBuilder<BitmapData>("platform.BitmapData");
   gx::ClassBuilder<Tilesheet>("platform.Tilesheet");
   gx::ClassBuilder<TextFormat>("platform.TextFormat");
-  gx::ClassBuilder<TextField>("platform.TextField");
+  gx::ClassBuilder<TextField>("platform.TextField").extends<DisplayObject>();
   gx::ClassBuilder<Font>("platform.Font");
   gx::ClassBuilder<Sound>("platform.Sound").extends<EventDispatcher>();
   gx::ClassBuilder<SoundChannel>("platform.SoundChannel").extends<EventDispatcher>();
