@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "gx/system/GxAssets.h"
 #include "gx/system/debug/GraphicCloseButton.h"
 #include "gx/system/debug/GraphicWindowHandle.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "platform/Event.h"
 #include "platform/Stage.h"
+#include "platform/TextFormat.h"
 
 namespace gx::system::debug {
 
@@ -69,10 +71,21 @@ void Window::construct(const std::string& title, const Ref<platform::BitmapData>
   _background = strip(1, 1, BG_COLOR);
   _background->y = HEADER_HEIGHT;
   _header = strip(1, HEADER_HEIGHT, HEADER_COLOR);
+  _title = make<platform::TextField>();
+  _title->x = 2;
+  _title->y = -1;
+  _title->alpha = HEADER_ALPHA;
+  _title->set_height(20);
+  _title->selectable = false;
+  _title->multiline = false;
+  _title->embedFonts = true;
+  _title->set_defaultTextFormat(
+      *make<platform::TextFormat>(GxAssets::FONT_DEBUGGER, 12.0, 0xFFFFFFu));
+  _title->set_text(title);
   addChild(_shadow);
   addChild(_background);
   addChild(_header);
-  (void)title;
+  addChild(_title);
 
   if (icon) {
     Ref<platform::Bitmap> iconBitmap = make<platform::Bitmap>(icon);
@@ -80,6 +93,7 @@ void Window::construct(const std::string& title, const Ref<platform::BitmapData>
     iconBitmap->y = 2;
     iconBitmap->alpha = HEADER_ALPHA;
     addChild(iconBitmap);
+    _title->x = iconBitmap->x + icon->width() + 2;
   }
   if (_resizable) {
     _handle = make<platform::Bitmap>(make<GraphicWindowHandle>());
@@ -135,6 +149,7 @@ void Window::updateSize() {
     _shadow->scaleX = _width;
     _shadow->y = _height;
   }
+  if (_title) _title->set_width(_width - 4);
   if (_resizable && _handle) {
     _handle->x = _width - widthOf(_handle.get());
     _handle->y = _height - heightOf(_handle.get());
@@ -243,10 +258,15 @@ void Window::loadSaveData() {
 }
 
 void Window::destroy() {
-  for (Ref<platform::Bitmap>* part : {&_shadow, &_background, &_header, &_handle}) {
-    if (*part && (*part)->parent() == this) removeChild(part->get());
-    *part = nullptr;
-  }
+  auto drop = [this](auto& part) {
+    if (part && part->parent() == this) removeChild(part.get());
+    part = nullptr;
+  };
+  drop(_shadow);
+  drop(_background);
+  drop(_header);
+  drop(_title);
+  drop(_handle);
   _bounds = std::nullopt;
   _closeButton = util::GxDestroyUtil::destroy(_closeButton);
   if (Ref<platform::EventDispatcher> s = std::move(_stage)) {
@@ -288,6 +308,7 @@ void Window::registerClass() {
       .field("_background", &Window::_background)
       .field("_header", &Window::_header)
       .field("_shadow", &Window::_shadow)
+      .field("_title", &Window::_title)
       .field("_handle", &Window::_handle)
       .field("_closeButton", &Window::_closeButton)
       .field("_overHeader", &Window::_overHeader)

@@ -11,6 +11,7 @@
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
 #include "platform/Sprite.h"
+#include "platform/TextField.h"
 
 namespace platform {
 class Event;
@@ -104,6 +105,7 @@ class Window : public platform::Sprite {
   Ref<platform::Bitmap> _background;
   Ref<platform::Bitmap> _header;
   Ref<platform::Bitmap> _shadow;
+  Ref<platform::TextField> _title;
   Ref<platform::Bitmap> _handle;
   Ref<ui::GxSystemButton> _closeButton;
   bool _overHeader = false;
