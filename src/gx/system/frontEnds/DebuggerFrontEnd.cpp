@@ -1,5 +1,10 @@
 #include "gx/system/frontEnds/DebuggerFrontEnd.h"
 
+#include "gx/system/debug/TrackerProfile.h"
+#include "gx/system/debug/Window.h"
+#include "gx/system/ui/GxSystemButton.h"
+#include "platform/BitmapData.h"
+
 namespace gx::system::frontEnds {
 
 void DebuggerFrontEnd::construct() {

@@ -7,11 +7,18 @@
 #include "gx/runtime/Runtime.h"
 #include "gx/system/debug/ButtonAlignment.h"
 #include "gx/system/debug/DebuggerLayout.h"
-#include "gx/system/debug/TrackerProfile.h"
-#include "gx/system/debug/Window.h"
-#include "gx/system/ui/GxSystemButton.h"
 #include "gx/util/GxSignal.h"
-#include "platform/BitmapData.h"
+
+namespace platform {
+class BitmapData;
+}
+namespace gx::system::debug {
+class TrackerProfile;
+class Window;
+}  // namespace gx::system::debug
+namespace gx::system::ui {
+class GxSystemButton;
+}
 
 namespace gx::system::frontEnds {
 

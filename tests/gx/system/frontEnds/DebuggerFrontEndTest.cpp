@@ -4,6 +4,9 @@
 
 #include "gx/GxG.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/debug/TrackerProfile.h"
+#include "gx/system/debug/Window.h"
+#include "gx/system/ui/GxSystemButton.h"
 
 namespace gx::system::frontEnds {
 
