@@ -12,11 +12,16 @@ void Log::trace(const Dynamic& value, const PosInfos* position) {
 }
 
 std::string Log::formatOutput(const Dynamic& value, const PosInfos* position) {
+  // Appended piece by piece: GCC 12 at -O3 warns wrongly about
+  // `"," + text` (-Wrestrict).
   std::string line;
-  if (position) line = position->fileName + ":" + formatInt(position->lineNumber) + ": ";
-  line += value.toString();
+  if (position) {
+    line.append(position->fileName).append(":");
+    line.append(formatInt(position->lineNumber)).append(": ");
+  }
+  line.append(value.toString());
   if (position)
-    for (const Dynamic& p : position->customParams) line += "," + p.toString();
+    for (const Dynamic& p : position->customParams) line.append(",").append(p.toString());
   return line;
 }
 

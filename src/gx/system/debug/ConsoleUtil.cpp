@@ -1,6 +1,8 @@
 #include "gx/system/debug/ConsoleUtil.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "gx/GxG.h"
 #include "gx/system/debug/LogStyle.h"
@@ -24,6 +26,14 @@ std::vector<std::string> split(const std::string& text, char separator) {
   }
   parts.push_back(text.substr(start));
   return parts;
+}
+
+// Messages are appended piece by piece: GCC 12 at -O3 warns wrongly about
+// `"'" + text` (-Wrestrict).
+std::string message(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text.append(piece);
+  return text;
 }
 
 // The short class name of a value, "null" for anything that has no class.
@@ -53,8 +63,8 @@ bool ConsoleUtil::callFunction(const Dynamic& function, const std::vector<Dynami
       function.call(Args(arguments.data(), static_cast<std::size_t>(e.expected)));
       return true;
     }
-    reportError("Invalid number or parameters: " + formatInt(e.expected) + " expected, " +
-                formatInt(passed) + " passed");
+    reportError(message({"Invalid number or parameters: ", formatInt(e.expected), " expected, ",
+                         formatInt(passed), " passed"}));
     return false;
   }
 }
@@ -102,7 +112,7 @@ Dynamic ConsoleUtil::resolveObjectAndVariable(const std::string& path, const Dyn
   const std::vector<std::string> parts = split(path, '.');
   if (parts.size() == 1) return resolved(start, path);
   if (!start.isObject() && !start.isClass()) {
-    reportError("'" + shortClassName(start) + "' is not a valid Object");
+    reportError(message({"'", shortClassName(start), "' is not a valid Object"}));
     return Dynamic();
   }
   Dynamic current = start;
@@ -110,7 +120,8 @@ Dynamic ConsoleUtil::resolveObjectAndVariable(const std::string& path, const Dyn
     try {
       current = getProperty(current, parts[i]);
     } catch (const Error&) {
-      reportError("'" + shortClassName(current) + "' does not have a field '" + parts[i] + "'");
+      reportError(
+          message({"'", shortClassName(current), "' does not have a field '", parts[i], "'"}));
       return Dynamic();
     }
   }
