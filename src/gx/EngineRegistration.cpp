@@ -17,7 +17,7 @@
 #include "gx/group/GxSpriteGroup.h"
 #include "gx/input/GxInput.h"
 #include "gx/input/GxSwipe.h"
-#include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/gamepad/GamepadRegistration.h"
 #include "gx/input/keyboard/GxKey.h"
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -75,6 +75,11 @@
 #include "gx/text/GxText.h"
 #include "gx/text/GxTextFormat.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/text/pxText/PxFontSymbol.h"
+#include "gx/tile/GxTile.h"
+#include "gx/tile/GxTileblock.h"
+#include "gx/tile/GxTilemap.h"
+#include "gx/tile/GxTilemapBuffer.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/tweens/misc/ColorTween.h"
@@ -87,7 +92,9 @@
 #include "gx/tweens/motion/Motion.h"
 #include "gx/tweens/motion/QuadMotion.h"
 #include "gx/tweens/motion/QuadPath.h"
+#include "gx/ui/GxBar.h"
 #include "gx/ui/GxButton.h"
+#include "gx/util/GxBitmapDataPool.h"
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxPath.h"
 #include "gx/util/GxPoint.h"
@@ -98,6 +105,8 @@
 #include "gx/util/GxVector.h"
 #include "gx/util/LabelValuePair.h"
 #include "gx/util/loaders/CachedGraphics.h"
+#include "gx/util/loaders/TextureAtlasFrame.h"
+#include "gx/util/loaders/TexturePackerData.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/Lib.h"
 
@@ -113,6 +122,7 @@ void registerEngineClasses() {
   util::GxPoint::registerClass();
   util::GxVector::registerClass();
   util::GxCallbackPoint::registerClass();
+  util::GxBitmapDataPoolNode::registerClass();
   util::GxRect::registerClass();
   util::LabelValuePair::registerClass();
   GxObject::registerClass();
@@ -124,6 +134,8 @@ void registerEngineClasses() {
   system::layer::frames::GxSpriteFrames::registerClass();
   util::loaders::CachedGraphics::registerClass();
   util::loaders::TextureRegion::registerClass();
+  util::loaders::TextureAtlasFrame::registerClass();
+  util::loaders::TexturePackerData::registerClass();
   system::frontEnds::BitmapFrontEnd::registerClass();
   system::GraphicDefault::registerClass();
   GxCamera::registerClass();
@@ -133,6 +145,11 @@ void registerEngineClasses() {
   animation::GxAnimationController::registerClass();
   GxSprite::registerClass();
   system::GxBGSprite::registerClass();
+  tile::GxTile::registerClass();
+  tile::GxTilemapBuffer::registerClass();
+  tile::GxTilemap::registerClass();
+  tile::GxTileblock::registerClass();
+  ui::GxBar::registerClass();
   system::GxList::registerClass();
   system::GxQuadTree::registerClass();
   util::registerSignalClasses();
@@ -173,7 +190,7 @@ void registerEngineClasses() {
   input::mouse::GraphicCursor::registerClass();
   input::mouse::GxMouseButton::registerClass();
   input::mouse::GxMouse::registerClass();
-  input::gamepad::GxGamepadManager::registerClass();
+  input::gamepad::registerGamepadClasses();
   system::frontEnds::PluginFrontEnd::registerClass();
   system::frontEnds::SignalFrontEnd::registerClass();
   system::frontEnds::VCRFrontEnd::registerClass();
@@ -200,6 +217,7 @@ void registerEngineClasses() {
   system::frontEnds::WatchFrontEnd::registerClass();
   system::frontEnds::BitmapLogFrontEnd::registerClass();
   system::frontEnds::DebuggerFrontEnd::registerClass();
+  text::pxText::PxFontSymbol::registerClass();
   text::pxText::PxBitmapFont::registerClass();
   text::GxTextFormat::registerClass();
   text::GxText::registerClass();

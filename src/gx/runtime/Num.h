@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,15 @@ std::string formatInt(std::int32_t v);
 // "0X" is read as strtoul reads the rest in base 16. Nothing read gives 0.
 // Values beyond 32 bits wrap to 32 bits.
 std::int32_t parseInt(std::string_view text);
+// As parseInt, except that a decimal value beyond the 32-bit range is clamped
+// to it instead of wrapping (tile values read from map text). Needs no
+// terminated string.
+std::int32_t parseIntSaturating(std::string_view text);
+
+// Decimal text from outside (an optional "-", then digits, nothing else; ""
+// and "-" give 0) to Int. Empty when the number does not fit 32 bits: a count
+// or length read from a file must never wrap into a different one.
+std::optional<std::int32_t> parseDecimalInt(std::string_view text);
 
 // Text to Float as strtod reads it; nothing read gives 0.
 double parseFloat(std::string_view text);
