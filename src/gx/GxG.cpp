@@ -21,13 +21,17 @@
 #include "gx/system/GxSplash.h"
 #include "gx/system/GxVersion.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/BitmapLogFrontEnd.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/ConsoleFrontEnd.h"
 #include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/system/frontEnds/VCRFrontEnd.h"
+#include "gx/system/frontEnds/WatchFrontEnd.h"
 #include "gx/system/layer/TileSheetExt.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/text/pxText/PxBitmapFont.h"
@@ -62,8 +66,11 @@ std::vector<Ref<input::GxSwipe>> GxG::swipes;
 Ref<input::keyboard::GxKeyboard> GxG::keys;
 Ref<input::gamepad::GxGamepadManager> GxG::gamepads;
 Ref<system::frontEnds::InputFrontEnd> GxG::inputs;
-Ref<system::frontEnds::DebuggerFrontEnd> GxG::debugger =
-    make<system::frontEnds::DebuggerFrontEnd>();
+Ref<system::frontEnds::ConsoleFrontEnd> GxG::console;
+Ref<system::frontEnds::LogFrontEnd> GxG::log;
+Ref<system::frontEnds::BitmapLogFrontEnd> GxG::bitmapLog;
+Ref<system::frontEnds::WatchFrontEnd> GxG::watch;
+Ref<system::frontEnds::DebuggerFrontEnd> GxG::debugger;
 Ref<system::frontEnds::VCRFrontEnd> GxG::vcr;
 Ref<system::frontEnds::BitmapFrontEnd> GxG::bitmap;
 Ref<system::frontEnds::CameraFrontEnd> GxG::cameras;
@@ -125,6 +132,10 @@ void GxG::initStatics() {
   gamepads = nullptr;
   swipes.clear();
   inputs = make<system::frontEnds::InputFrontEnd>();
+  console = make<system::frontEnds::ConsoleFrontEnd>();
+  log = make<system::frontEnds::LogFrontEnd>();
+  bitmapLog = make<system::frontEnds::BitmapLogFrontEnd>();
+  watch = make<system::frontEnds::WatchFrontEnd>();
   debugger = make<system::frontEnds::DebuggerFrontEnd>();
   vcr = make<system::frontEnds::VCRFrontEnd>();
   bitmap = make<system::frontEnds::BitmapFrontEnd>();

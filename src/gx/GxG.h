@@ -37,13 +37,17 @@ class GxVersion;
 }
 namespace system::frontEnds {
 class BitmapFrontEnd;
+class BitmapLogFrontEnd;
 class CameraFrontEnd;
+class ConsoleFrontEnd;
 class DebuggerFrontEnd;
 class InputFrontEnd;
+class LogFrontEnd;
 class PluginFrontEnd;
 class SignalFrontEnd;
 class SoundFrontEnd;
 class VCRFrontEnd;
+class WatchFrontEnd;
 }  // namespace system::frontEnds
 namespace system::scaleModes {
 class BaseScaleMode;
@@ -158,6 +162,10 @@ class GxG {
   static Ref<input::keyboard::GxKeyboard> keys;
   static Ref<input::gamepad::GxGamepadManager> gamepads;
   static Ref<system::frontEnds::InputFrontEnd> inputs;
+  static Ref<system::frontEnds::ConsoleFrontEnd> console;
+  static Ref<system::frontEnds::LogFrontEnd> log;
+  static Ref<system::frontEnds::BitmapLogFrontEnd> bitmapLog;
+  static Ref<system::frontEnds::WatchFrontEnd> watch;
   static Ref<system::frontEnds::DebuggerFrontEnd> debugger;
   static Ref<system::frontEnds::VCRFrontEnd> vcr;
   static Ref<system::frontEnds::BitmapFrontEnd> bitmap;

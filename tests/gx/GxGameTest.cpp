@@ -68,6 +68,7 @@ TEST_F(LoopTest, OnlyTheLaterOfTwoRequestsIsInstalled) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "dropped.create"), 0);
   EXPECT_EQ(std::count(log.begin(), log.end(), "dropped.destroy"), 0);
   EXPECT_TRUE(dropped->exists);
+  EXPECT_EQ(dropped->refCount(), 1u) << "the replaced request is let go of, not kept";
 }
 
 TEST_F(LoopTest, SwipesLastUntilThePostUpdateSignal) {

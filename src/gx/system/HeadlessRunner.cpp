@@ -4,7 +4,10 @@
 
 #include "gx/GxG.h"
 #include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/runtime/Log.h"
 #include "gx/runtime/Num.h"
+#include "gx/system/debug/LogStyle.h"
+#include "gx/system/debug/Window.h"
 #include "gx/util/GxRandom.h"
 #include "platform/Event.h"
 #include "platform/InputQueue.h"
@@ -24,8 +27,13 @@ void preferDriver(const char* name, const char* value) {
 #endif
 }
 
-// The engine's class-wide state as at program start.
+// The engine's class-wide state as at program start. The trace hook goes
+// back first: the new log front end keeps the hook in force as the one to
+// restore.
 void freshEngine() {
+  Log::hook = &Log::standardTrace;
+  debug::LogStyle::initStatics();
+  debug::Window::WINDOW_AMOUNT = 0;
   GxG::initStatics();
 }
 }  // namespace
