@@ -129,10 +129,12 @@ void Tilesheet::writeQuads(Graphics& graphics, const double* data, size_t record
     index[3] = base;
     index[4] = base + 2;
     index[5] = base + 3;
-    minX = std::min({minX, x00, x10, x11, x01});
-    maxX = std::max({maxX, x00, x10, x11, x01});
-    minY = std::min({minY, y00, y10, y11, y01});
-    maxY = std::max({maxY, y00, y10, y11, y01});
+    // Pairwise, so each corner costs one compare the compilers keep in
+    // registers.
+    minX = std::min(minX, std::min(std::min(x00, x10), std::min(x11, x01)));
+    maxX = std::max(maxX, std::max(std::max(x00, x10), std::max(x11, x01)));
+    minY = std::min(minY, std::min(std::min(y00, y10), std::min(y11, y01)));
+    maxY = std::max(maxY, std::max(std::max(y00, y10), std::max(y11, y01)));
   }
   graphics.addBounds(minX, minY, maxX, maxY);
 }
