@@ -82,7 +82,7 @@ double parseFloat(std::string_view text) {
   return end == s.c_str() ? 0.0 : v;
 }
 
-std::int32_t toInt(double v) noexcept {
+std::int32_t toIntWrapped(double v) noexcept {
   if (!std::isfinite(v)) return 0;
   double t = std::trunc(v);
   if (t >= -2147483648.0 && t <= 2147483647.0) return static_cast<std::int32_t>(t);
