@@ -60,6 +60,10 @@
 #include "gx/text/GxText.h"
 #include "gx/text/GxTextFormat.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/tile/GxTile.h"
+#include "gx/tile/GxTileblock.h"
+#include "gx/tile/GxTilemap.h"
+#include "gx/tile/GxTilemapBuffer.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/tweens/misc/ColorTween.h"
@@ -72,6 +76,7 @@
 #include "gx/tweens/motion/Motion.h"
 #include "gx/tweens/motion/QuadMotion.h"
 #include "gx/tweens/motion/QuadPath.h"
+#include "gx/ui/GxBar.h"
 #include "gx/ui/GxButton.h"
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxPath.h"
@@ -118,6 +123,11 @@ void registerEngineClasses() {
   animation::GxAnimationController::registerClass();
   GxSprite::registerClass();
   system::GxBGSprite::registerClass();
+  tile::GxTile::registerClass();
+  tile::GxTilemapBuffer::registerClass();
+  tile::GxTilemap::registerClass();
+  tile::GxTileblock::registerClass();
+  ui::GxBar::registerClass();
   system::GxList::registerClass();
   system::GxQuadTree::registerClass();
   util::registerSignalClasses();

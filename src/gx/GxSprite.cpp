@@ -178,14 +178,8 @@ Ref<GxSprite> GxSprite::clone(Ref<GxSprite> newSprite) {
   return newSprite;
 }
 
-// Keeps the old entry alive while its count drops: the drop may take it out
-// of the cache and destroy it.
 CachedGraphics* GxSprite::set_cachedGraphics(CachedGraphics* value) {
-  Ref<CachedGraphics> old = cachedGraphics;
-  if (old.get() != value && value) value->set_useCount(value->useCount + 1);
-  if (old && old.get() != value) old->set_useCount(old->useCount - 1);
-  cachedGraphics = Ref<CachedGraphics>(value);
-  return value;
+  return CachedGraphics::exchangeUse(cachedGraphics, value);
 }
 
 void GxSprite::updateFrameData() {

@@ -20,6 +20,10 @@ std::string formatInt(std::int32_t v);
 // "0X" is read as strtoul reads the rest in base 16. Nothing read gives 0.
 // Values beyond 32 bits wrap to 32 bits.
 std::int32_t parseInt(std::string_view text);
+// As parseInt, except that a decimal value beyond the 32-bit range is clamped
+// to it instead of wrapping (tile values read from map text). Needs no
+// terminated string.
+std::int32_t parseIntSaturating(std::string_view text);
 
 // Text to Float as strtod reads it; nothing read gives 0.
 double parseFloat(std::string_view text);

@@ -48,6 +48,27 @@ TEST(NumTest, TextBecomesIntAsStrtolOrStrtoulForHex) {
   for (const auto& c : cases) EXPECT_EQ(gx::parseInt(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(NumTest, SaturatingIntClampsDecimalsAndKeepsTheLowBitsOfHex) {
+  const ParseIntCase cases[] = {
+      {"  -12abc", -12},
+      {"0x1F", 31},
+      {"+7", 7},
+      {"42\r", 42},
+      {"", 0},
+      {"--1", 0},
+      {"4294967297", 2147483647},
+      {"-99999999999999999999", INT32_MIN},
+      {"0x1FFFFFFFF", -1},
+      {"0x", 0},
+      {" 0x10", 0},
+      {"2147483647", 2147483647},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(gx::parseIntSaturating(c.text), c.value) << '"' << c.text << '"';
+  // Reads only its view, not what follows it.
+  EXPECT_EQ(gx::parseIntSaturating(std::string_view("123456", 3)), 123);
+}
+
 TEST(NumTest, TextBecomesFloatAsStrtod) {
   EXPECT_EQ(gx::parseFloat("  2.5e2xyz"), 250);
   EXPECT_EQ(gx::parseFloat("-.5"), -0.5);

@@ -11,6 +11,14 @@ void CachedGraphics::construct(std::string key, Ref<platform::BitmapData> bitmap
   this->persist = persist;
 }
 
+CachedGraphics* CachedGraphics::exchangeUse(Ref<CachedGraphics>& holder, CachedGraphics* value) {
+  Ref<CachedGraphics> old = holder;
+  if (old.get() != value && value) value->set_useCount(value->useCount + 1);
+  if (old && old.get() != value) old->set_useCount(old->useCount - 1);
+  holder = Ref<CachedGraphics>(value);
+  return value;
+}
+
 // Removal goes by key, and a destroyed entry has none, so releasing an entry
 // that already left the cache changes nothing there.
 std::int32_t CachedGraphics::set_useCount(std::int32_t value) {

@@ -24,6 +24,11 @@ class CachedGraphics : public Object, public interfaces::IGxDestroyable {
   void construct(std::string key = "", Ref<platform::BitmapData> bitmap = nullptr,
                  bool persist = false);
 
+  // Moves a holder's counted use to value (the new entry counts up first,
+  // then the old one down) and stores value in holder. The old entry stays
+  // alive through its drop, which may take it out of the cache.
+  static CachedGraphics* exchangeUse(Ref<CachedGraphics>& holder, CachedGraphics* value);
+
   std::int32_t set_useCount(std::int32_t value);
   bool set_destroyOnNoUse(bool value);
   // An asset path or a bitmap class to load the bitmap from again.
