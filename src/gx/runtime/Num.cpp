@@ -30,47 +30,6 @@ std::int32_t parseInt(std::string_view text) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long>(v)));
 }
 
-std::int32_t parseIntSaturating(std::string_view text) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  if (text.size() >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-    // The low 32 bits of the number, however long.
-    std::uint32_t v = 0;
-    for (p += 2; p != end; ++p) {
-      const char c = *p;
-      const int d = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
-      if (d < 0) break;
-      v = (v << 4) | static_cast<std::uint32_t>(d);
-    }
-    return static_cast<std::int32_t>(v);
-  }
-  while (p != end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  const char* digits = p;
-  while (p != end && *p >= '0' && *p <= '9') ++p;
-  if (p == digits) return 0;
-  std::int64_t v = 0;
-  for (const char* d = digits; d != p; ++d) {
-    v = v * 10 + (*d - '0');
-    if (v > std::int64_t{1} << 32) break;  // already beyond the range either way
-  }
-  if (negative) v = -v;
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<std::int32_t>(v);
-}
-
-double parseFloat(std::string_view text) {
-  std::string s(text);
-  char* end = nullptr;
-  double v = std::strtod(s.c_str(), &end);
-  return end == s.c_str() ? 0.0 : v;
-}
-
 namespace {
 
 bool isDigit(char c) {
@@ -91,6 +50,48 @@ const char* skipDigits(const char* p, const char* end) {
 }
 
 }  // namespace
+
+std::int32_t parseDecimalIntPrefix(std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  const bool negative = skipToDigits(p, end);
+  std::int64_t v = 0;
+  for (; p != end && isDigit(*p); ++p) {
+    v = v * 10 + (*p - '0');
+    if (v > std::int64_t{1} << 32) v = std::int64_t{1} << 32;  // beyond the range either way
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(v);
+}
+
+std::int32_t parseIntSaturating(std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  if (text.size() >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    // The low 32 bits of the number, however long.
+    std::uint32_t v = 0;
+    for (p += 2; p != end; ++p) {
+      const char c = *p;
+      const int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+      if (d < 0) break;
+      v = (v << 4) | static_cast<std::uint32_t>(d);
+    }
+    return static_cast<std::int32_t>(v);
+  }
+  return parseDecimalIntPrefix(text);
+}
+
+double parseFloat(std::string_view text) {
+  std::string s(text);
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  return end == s.c_str() ? 0.0 : v;
+}
 
 double parseDecimalPrefix(std::string_view text) {
   const char* start = text.data();
@@ -117,21 +118,6 @@ double parseDecimalPrefix(std::string_view text) {
   }
   // Only the characters checked above reach strtod, so it reads them whole.
   return std::strtod(std::string(start, p).c_str(), nullptr);
-}
-
-std::int32_t parseDecimalIntPrefix(std::string_view text) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  const bool negative = skipToDigits(p, end);
-  std::int64_t v = 0;
-  for (; p != end && isDigit(*p); ++p) {
-    v = v * 10 + (*p - '0');
-    if (v > std::int64_t{1} << 32) v = std::int64_t{1} << 32;  // beyond the range either way
-  }
-  if (negative) v = -v;
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<std::int32_t>(v);
 }
 
 std::int32_t toInt(double v) noexcept {
