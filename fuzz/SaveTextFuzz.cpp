@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "gx/EngineRegistration.h"
+#include "SaveTypes.h"
 #include "gx/util/GxSaveReader.h"
 #include "gx/util/GxSaveWriter.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gx::registerEngineClasses();  // the classes a save file may name
+  fuzzsave::registerTypes();
   return 0;
 }
 
@@ -19,17 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using gx::util::GxSaveWriter;
   gx::Dynamic value;
   try {
-    value = GxSaveReader::read(std::string(reinterpret_cast<const char*>(data), size));
+    value = GxSaveReader::read(std::string(reinterpret_cast<const char*>(data), size),
+                               fuzzsave::allowed());
   } catch (const gx::Error&) {
     return 0;
   }
-  std::string once;
-  try {
-    once = GxSaveWriter::write(value);
-  } catch (const gx::Error&) {
-    return 0;  // for example class instances, written with all their fields, grow too large
-  }
-  const std::string twice = GxSaveWriter::write(GxSaveReader::read(once));
+  // The reader accepts only what the writer can write back.
+  const std::string once = GxSaveWriter::write(value);
+  const std::string twice = GxSaveWriter::write(GxSaveReader::read(once, fuzzsave::allowed()));
   if (twice != once) __builtin_trap();
   return 0;
 }

@@ -17,7 +17,7 @@
 #include "gx/group/GxSpriteGroup.h"
 #include "gx/input/GxInput.h"
 #include "gx/input/GxSwipe.h"
-#include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/gamepad/GamepadRegistration.h"
 #include "gx/input/keyboard/GxKey.h"
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -60,6 +60,7 @@
 #include "gx/text/GxText.h"
 #include "gx/text/GxTextFormat.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/text/pxText/PxFontSymbol.h"
 #include "gx/tile/GxTile.h"
 #include "gx/tile/GxTileblock.h"
 #include "gx/tile/GxTilemap.h"
@@ -78,6 +79,7 @@
 #include "gx/tweens/motion/QuadPath.h"
 #include "gx/ui/GxBar.h"
 #include "gx/ui/GxButton.h"
+#include "gx/util/GxBitmapDataPool.h"
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxPath.h"
 #include "gx/util/GxPoint.h"
@@ -88,6 +90,8 @@
 #include "gx/util/GxVector.h"
 #include "gx/util/LabelValuePair.h"
 #include "gx/util/loaders/CachedGraphics.h"
+#include "gx/util/loaders/TextureAtlasFrame.h"
+#include "gx/util/loaders/TexturePackerData.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/Lib.h"
 
@@ -103,6 +107,7 @@ void registerEngineClasses() {
   util::GxPoint::registerClass();
   util::GxVector::registerClass();
   util::GxCallbackPoint::registerClass();
+  util::GxBitmapDataPoolNode::registerClass();
   util::GxRect::registerClass();
   util::LabelValuePair::registerClass();
   GxObject::registerClass();
@@ -114,6 +119,8 @@ void registerEngineClasses() {
   system::layer::frames::GxSpriteFrames::registerClass();
   util::loaders::CachedGraphics::registerClass();
   util::loaders::TextureRegion::registerClass();
+  util::loaders::TextureAtlasFrame::registerClass();
+  util::loaders::TexturePackerData::registerClass();
   system::frontEnds::BitmapFrontEnd::registerClass();
   system::GraphicDefault::registerClass();
   GxCamera::registerClass();
@@ -166,7 +173,7 @@ void registerEngineClasses() {
   input::mouse::GraphicCursor::registerClass();
   input::mouse::GxMouseButton::registerClass();
   input::mouse::GxMouse::registerClass();
-  input::gamepad::GxGamepadManager::registerClass();
+  input::gamepad::registerGamepadClasses();
   system::frontEnds::PluginFrontEnd::registerClass();
   system::frontEnds::SignalFrontEnd::registerClass();
   system::frontEnds::VCRFrontEnd::registerClass();
@@ -180,6 +187,7 @@ void registerEngineClasses() {
   system::GxVersion::registerClass();
   system::ui::GxFocusLostScreen::registerClass();
   system::ui::GxSystemButton::registerClass();
+  text::pxText::PxFontSymbol::registerClass();
   text::pxText::PxBitmapFont::registerClass();
   text::GxTextFormat::registerClass();
   text::GxText::registerClass();

@@ -12,6 +12,7 @@
 #include "gx/system/GxAssets.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/util/GxCollision.h"
 #include "gx/util/GxRandom.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
@@ -122,6 +123,11 @@ bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
 bool GxG::collide(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
                   const system::GxQuadTree::NotifyCallback& notifyCallback) {
   return overlap(objectOrGroup1, objectOrGroup2, notifyCallback, &GxObject::separate);
+}
+
+bool GxG::pixelPerfectOverlap(GxSprite* sprite1, GxSprite* sprite2, std::int32_t alphaTolerance,
+                              GxCamera* camera) {
+  return util::GxCollision::pixelPerfectCheck(sprite1, sprite2, alphaTolerance, camera);
 }
 
 void GxG::openURL(const std::string& url, const std::string& target) {

@@ -31,6 +31,8 @@ class Stage;
 
 namespace gx {
 
+class GxSprite;
+
 // The engine's global access point: static members only. The front ends are
 // made by the class initialisation (initStatics), bound to the game object
 // by init, and the per-game settings are restored by reset.
@@ -74,6 +76,10 @@ class GxG {
   // overlap with GxObject::separate as the process callback.
   static bool collide(GxBasic* objectOrGroup1 = nullptr, GxBasic* objectOrGroup2 = nullptr,
                       const system::GxQuadTree::NotifyCallback& notifyCallback = nullptr);
+  // Whether the two sprites touch where both are at least alphaTolerance
+  // opaque (util::GxCollision::pixelPerfectCheck).
+  static bool pixelPerfectOverlap(GxSprite* sprite1, GxSprite* sprite2,
+                                  std::int32_t alphaTolerance = 255, GxCamera* camera = nullptr);
 
   // 1000 / the step length in ms, cut: 60 reads back 62.
   static std::int32_t get_updateFramerate();

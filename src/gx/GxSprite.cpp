@@ -6,6 +6,7 @@
 #include "gx/GxG.h"
 #include "gx/system/GraphicDefault.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "gx/util/loaders/TexturePackerData.h"
 #include "gx/util/loaders/TextureRegion.h"
 
 namespace gx {
@@ -103,6 +104,160 @@ GxSprite* GxSprite::loadGraphic(const Dynamic& graphic, bool animated, std::int3
   return this;
 }
 
+namespace {
+
+// The picture of a rotation sheet: the region of a texture region, or the
+// square frame of a strip; a new bitmap of the platform's defaults.
+Ref<platform::BitmapData> bakedBrush(const Ref<platform::BitmapData>& full,
+                                     util::loaders::TextureRegion* textureRegion,
+                                     std::int32_t frame) {
+  platform::Rectangle cut;
+  if (textureRegion) {
+    const Region& r = *textureRegion->region;
+    cut.setTo(r.startX, r.startY, r.width, r.height);
+  } else {
+    const std::int32_t side = full->height();
+    std::int64_t rx = static_cast<std::int64_t>(side) * frame, ry = 0;
+    if (rx >= full->width()) {
+      ry = rx / full->width() * side;
+      rx %= full->width();
+    }
+    cut.setTo(static_cast<double>(rx), static_cast<double>(ry), side, side);
+  }
+  if (cut.width < 1 || cut.height < 1 || cut.width > platform::BitmapData::MAX_SIZE ||
+      cut.height > platform::BitmapData::MAX_SIZE)
+    return nullptr;
+  auto brush = make<platform::BitmapData>(toInt(cut.width), toInt(cut.height));
+  brush->copyPixels(*full, cut, platform::Point());
+  return brush;
+}
+
+}  // namespace
+
+GxSprite* GxSprite::loadRotatedGraphic(const Dynamic& graphic, std::int32_t rotations,
+                                       std::int32_t frameNumber, bool antiAliasing, bool autoBuffer,
+                                       const std::string& key) {
+  // The layout divides by the rotation count and by the rows.
+  rotations = std::max(rotations, 1);
+  const std::int32_t rows = toInt(std::sqrt(static_cast<double>(rotations)));
+  Ref<CachedGraphics> source = GxG::bitmap ? GxG::bitmap->add(graphic, false, key) : nullptr;
+  if (!source || !source->bitmap) return nullptr;
+  Ref<platform::BitmapData> brush = source->bitmap;
+  auto* textureRegion = graphic.isObject()
+                            ? dynamic_cast<util::loaders::TextureRegion*>(graphic.asObject())
+                            : nullptr;
+  if (textureRegion && !textureRegion->region) return nullptr;
+  if (frameNumber >= 0 || textureRegion) brush = bakedBrush(brush, textureRegion, frameNumber);
+  if (!brush) return nullptr;
+  std::int32_t max = std::max(brush->width(), brush->height());
+  if (autoBuffer) max = toInt(max * 1.5);
+  const std::int32_t columns = (rotations + rows - 1) / rows;
+  set_width(static_cast<double>(max) * columns);
+  set_height(static_cast<double>(max) * rows);
+
+  std::string sheetKey;
+  if (graphic.isString())
+    sheetKey = graphic.asString();
+  else if (graphic.isClass())
+    sheetKey = graphic.asClass()->name();
+  else if (dynamic_cast<platform::BitmapData*>(graphic.isObject() ? graphic.asObject() : nullptr) &&
+           !key.empty())
+    sheetKey = key;
+  // Built by appending: GCC 12 misreads a literal put before a number's text
+  // as an overlapping copy in optimised builds.
+  auto append = [&sheetKey](std::initializer_list<std::string> parts) {
+    for (const std::string& part : parts) sheetKey += part;
+  };
+  if (textureRegion) {
+    const Region& r = *textureRegion->region;
+    sheetKey = textureRegion->data ? textureRegion->data->key : std::string();
+    append({":", formatInt(r.startX), ":", formatInt(r.startY), ":", formatInt(r.width), ":",
+            formatInt(r.height), ":", formatInt(rotations)});
+  } else if (sheetKey.empty()) {
+    return nullptr;
+  } else {
+    append({":", formatInt(frameNumber), ":", formatInt(toInt(get_width())), "x",
+            formatInt(toInt(get_height())), ":", formatInt(rotations)});
+  }
+
+  const bool skipGen = GxG::bitmap->checkCache(sheetKey);
+  set_cachedGraphics(GxG::bitmap
+                         ->create(toInt(get_width()) + columns - 1, toInt(get_height()) + rows - 1,
+                                  0x00000000, true, sheetKey)
+                         .get());
+  bakedRotationAngle = 360.0 / rotations;
+  if (!skipGen) {
+    Ref<platform::BitmapData> sheet = get_pixels();
+    double a = 0;
+    const std::int32_t hw = toInt(brush->width() * 0.5), hh = toInt(brush->height() * 0.5);
+    const std::int32_t mid = toInt(max * 0.5);
+    for (std::int32_t r = 0; r < rows; ++r) {
+      for (std::int32_t c = 0; c < columns; ++c) {
+        _matrix.identity();
+        _matrix.translate(-hw, -hh);
+        _matrix.rotate(a * M_PI / 180);
+        _matrix.translate(mid + c * (max + 1), mid + r * (max + 1));
+        sheet->draw(*brush, &_matrix, nullptr, platform::BlendMode::NORMAL, nullptr, antiAliasing);
+        a += bakedRotationAngle;
+      }
+    }
+  }
+  frameWidth = frameHeight = max;
+  set_height(max);
+  set_width(max);
+  region = make<Region>(0, 0, max, max, 1, 1);
+  region->width = bitmapWidth();
+  region->height = bitmapHeight();
+  antialiasing = antiAliasing;
+  updateFrameData();
+  if (autoBuffer) {
+    set_width(brush->width());
+    set_height(brush->height());
+    centerOffsets();
+  }
+  animation->createPrerotated();
+  resetHelpers();
+  return this;
+}
+
+GxSprite* GxSprite::loadGraphicFromTexture(const Dynamic& data, bool unique,
+                                           const std::string& frameName) {
+  bakedRotationAngle = 0;
+  Object* object = data.isObject() ? data.asObject() : nullptr;
+  if (auto* entry = dynamic_cast<CachedGraphics*>(object)) {
+    set_cachedGraphics(entry);
+    if (!entry->data) return nullptr;
+  } else if (auto* atlas = dynamic_cast<util::loaders::TexturePackerData*>(object)) {
+    Ref<CachedGraphics> entry =
+        GxG::bitmap ? GxG::bitmap->add(Dynamic(atlas->assetName), unique) : nullptr;
+    // The atlas image is missing: nothing to show.
+    if (!entry) return nullptr;
+    set_cachedGraphics(entry.get());
+    cachedGraphics->data = Ref<Object>(atlas);
+  } else {
+    return nullptr;
+  }
+  region = make<Region>();
+  region->width = bitmapWidth();
+  region->height = bitmapHeight();
+  animation->destroyAnimations();
+  updateFrameData();
+  resetHelpers();
+  if (!frameName.empty()) animation->set_frameName(frameName);
+  set_width(frameWidth);
+  set_height(frameHeight);
+  origin->set(frameWidth * 0.5, frameHeight * 0.5);
+  return this;
+}
+
+GxSprite* GxSprite::loadRotatedGraphicFromTexture(const Dynamic& data, const std::string& image,
+                                                  std::int32_t, bool antiAliasing, bool) {
+  if (!loadGraphicFromTexture(data)) return nullptr;
+  animation->set_frameName(image);
+  antialiasing = antiAliasing;
+  return this;
+}
+
 GxSprite* GxSprite::makeGraphic(std::int32_t width, std::int32_t height, std::int32_t color,
                                 bool unique, const std::string& key) {
   if (!GxG::bitmap) return this;
@@ -186,7 +341,11 @@ void GxSprite::updateFrameData() {
   if (!cachedGraphics || !region) return;
   system::layer::TileSheetData* sheet = cachedGraphics->get_tilesheet();
   if (!sheet) return;
-  framesData = sheet->getSpriteSheetFrames(*region);
+  auto* atlas = dynamic_cast<util::loaders::TexturePackerData*>(cachedGraphics->data.get());
+  if (atlas && region->tileWidth == 0 && region->tileHeight == 0)
+    framesData = sheet->getTexturePackerFrames(*atlas);
+  else
+    framesData = sheet->getSpriteSheetFrames(*region);
   frames = static_cast<std::int32_t>(framesData->frames.size());
   animation->set_frameIndex(0);
   set_frame(frames > 0 ? framesData->frames[0].get() : nullptr);
@@ -631,6 +790,10 @@ void GxSprite::registerClass() {
       .method("clone", &GxSprite::clone, {nullptr})
       .method("loadGraphicFromSprite", &GxSprite::loadGraphicFromSprite)
       .method("loadGraphic", &GxSprite::loadGraphic, {false, 0, 0, false, ""})
+      .method("loadRotatedGraphic", &GxSprite::loadRotatedGraphic, {16, -1, false, false, ""})
+      .method("loadGraphicFromTexture", &GxSprite::loadGraphicFromTexture, {false, ""})
+      .method("loadRotatedGraphicFromTexture", &GxSprite::loadRotatedGraphicFromTexture,
+              {16, false, false})
       .method("makeGraphic", &GxSprite::makeGraphic,
               {static_cast<std::int32_t>(0xFFFFFFFF), false, ""})
       .method("resetHelpers", &GxSprite::resetHelpers)

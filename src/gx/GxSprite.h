@@ -50,6 +50,27 @@ class GxSprite : public GxObject {
   virtual GxSprite* loadGraphic(const Dynamic& graphic, bool animated = false,
                                 std::int32_t width = 0, std::int32_t height = 0,
                                 bool unique = false, const std::string& key = "");
+  // Bakes the picture at `rotations` angles into a shared sheet (cells of
+  // the picture's larger side, 1.5 times it with autoBuffer, one pixel
+  // apart, turned clockwise by 360 / rotations each) and shows the cell for
+  // the sprite's angle instead of turning it when drawn. frame >= 0 (or a
+  // texture region) cuts one square picture, as tall as the image, out of a
+  // strip first. Null, leaving the sprite as it was, for a graphic that no
+  // sheet key can be made for (a bitmap without a key, a cache entry) or
+  // that gives no picture; fewer than 1 rotation counts as 1.
+  virtual GxSprite* loadRotatedGraphic(const Dynamic& graphic, std::int32_t rotations = 16,
+                                       std::int32_t frame = -1, bool antiAliasing = false,
+                                       bool autoBuffer = false, const std::string& key = "");
+  // Shows the frames of a texture atlas: data is a TexturePackerData, or a
+  // cache entry that carries one. Null for anything else.
+  virtual GxSprite* loadGraphicFromTexture(const Dynamic& data, bool unique = false,
+                                           const std::string& frameName = "");
+  // An atlas frame shown by name; it turns when drawn like any sprite, so
+  // rotations and autoBuffer play no part.
+  virtual GxSprite* loadRotatedGraphicFromTexture(const Dynamic& data, const std::string& image,
+                                                  std::int32_t rotations = 16,
+                                                  bool antiAliasing = false,
+                                                  bool autoBuffer = false);
   // A solid rectangle; color is 0xAARRGGBB.
   virtual GxSprite* makeGraphic(std::int32_t width, std::int32_t height,
                                 std::int32_t color = static_cast<std::int32_t>(0xFFFFFFFF),

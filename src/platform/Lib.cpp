@@ -17,6 +17,8 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Font.h"
+#include "platform/InputQueue.h"
+#include "platform/Joystick.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
 #include "platform/Sound.h"
@@ -91,6 +93,7 @@ Stage* Lib::init(const WindowOptions& options) {
   w.stage = gx::make<Stage>(w.renderer.get());
   w.current = gx::make<Sprite>();
   w.stage->addChild(w.current);
+  Joystick::start();
   return w.stage.get();
 }
 
@@ -99,6 +102,9 @@ void Lib::shutdown() {
   if (w.stage) w.stage->close();
   w.stage = nullptr;
   w.current = nullptr;
+  // Before the window: SDL is let go once nothing of it is in use.
+  InputQueue::releaseControllers();
+  Joystick::stop();
   w.renderer.reset();
   AudioDevice::close();
 }

@@ -17,6 +17,15 @@ class PixelBlend {
     if (sa == 255) return src;
     if (sa == 0) return dst;
     const std::uint32_t da = dst >> 24;
+    if (da == 255) {
+      // Over an opaque pixel the general sum below reduces to this exactly.
+      std::uint32_t out = 0xFF000000u;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t s = (src >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
+        out |= ((s * sa + d * (255 - sa) + 127) / 255) << shift;
+      }
+      return out;
+    }
     const std::uint32_t dw = da * (255 - sa);  // destination weight × 255
     const std::uint32_t outA255 = sa * 255 + dw;
     std::uint32_t out = ((outA255 + 127) / 255) << 24;

@@ -115,8 +115,11 @@ Rasterizer::Rasterizer(BitmapData& target, int clipLeft, int clipTop, int clipRi
       smoothing_(smoothing),
       blend_(blend) {
   if (transform && !PixelBlend::isIdentity(*transform)) {
-    transform_ = *transform;
     hasTransform_ = true;
+    for (std::uint32_t v = 0; v < 256; ++v) {
+      const std::uint32_t t = PixelBlend::transform(*transform, v << 24 | v << 16 | v << 8 | v);
+      for (int c = 0; c < 4; ++c) transform_[c][v] = static_cast<std::uint8_t>(t >> (24 - 8 * c));
+    }
   }
 }
 
@@ -327,8 +330,14 @@ void Rasterizer::span(int y, int x0, int x1, const Paint& p) {
       src[i] = p.texture ? modulate(src[i], c) : c;
     }
   }
-  if (hasTransform_)
-    for (int i = 0; i < n; ++i) src[i] = PixelBlend::transform(transform_, src[i]);
+  if (hasTransform_) {
+    const auto &ta = transform_[0], &tr = transform_[1], &tg = transform_[2], &tb = transform_[3];
+    for (int i = 0; i < n; ++i) {
+      const std::uint32_t c = src[i];
+      src[i] = std::uint32_t{ta[c >> 24]} << 24 | std::uint32_t{tr[(c >> 16) & 0xFF]} << 16 |
+               std::uint32_t{tg[(c >> 8) & 0xFF]} << 8 | tb[c & 0xFF];
+    }
+  }
   std::uint32_t* dst = &target_.pixels_[static_cast<size_t>(y) * target_.width_ + x0];
   const std::uint32_t keep = target_.transparent_ ? 0 : 0xFF000000u;
   if (p.blend == BlendMode::NORMAL || p.blend == BlendMode::LAYER) {

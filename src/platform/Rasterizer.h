@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -73,7 +74,9 @@ class Rasterizer : public RenderTarget {
   int clipL_, clipT_, clipR_, clipB_;
   bool smoothing_;
   BlendMode blend_;
-  ColorTransform transform_;
+  // The colour transform as one table per channel (alpha, red, green,
+  // blue): each channel changes on its own, so 256 entries say it all.
+  std::array<std::array<std::uint8_t, 256>, 4> transform_{};
   bool hasTransform_ = false;
   bool changed_ = false;
   std::vector<std::uint32_t> row_;

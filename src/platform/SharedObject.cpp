@@ -5,20 +5,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
+
+#include "platform/Lib.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Larger files are not save data; reading them whole would only cost memory.
-constexpr std::uintmax_t MAX_FILE_SIZE = std::uintmax_t{64} << 20;
 
 std::string& storageOverride() {
   static std::string dir;
@@ -47,15 +50,68 @@ void keepAside(const std::string& path) {
   throw gx::Error("Cannot keep the unreadable file " + path);
 }
 
+#ifndef _WIN32
+// Creates a file for writing only where nothing is: never through a link,
+// never into a file another writer has open. -1 when the name is taken.
+int createExclusive(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The rename itself reaches the disk only when the folder does. A file system
+// that cannot sync folders says so with EINVAL; that is no failure.
+bool syncFolder(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
+}
+
+// A temporary file of this process beside the slot file: <name>.sol.<pid>.<n>.tmp,
+// with the first n that is free.
+std::pair<int, std::string> createTemporary(const std::string& path) {
+  const std::string stem = path + "." + std::to_string(::getpid()) + ".";
+  for (int n = 0; n < 100; ++n) {
+    std::string tmp = stem + std::to_string(n) + ".tmp";
+    int fd = createExclusive(tmp);
+    if (fd >= 0) return {fd, tmp};
+    if (errno != EEXIST && errno != ELOOP && errno != EISDIR) break;
+  }
+  throw gx::Error("Cannot write " + path);
+}
+
+// Writes the whole text to a new temporary file, puts it on disk, then renames
+// it over the slot file, so the slot holds either the old text or the new one.
 void writeFileSafely(const std::string& path, const std::string& text) {
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) throw gx::Error("Cannot write " + tmp);
+  auto [fd, tmp] = createTemporary(path);
+  bool ok = writeAll(fd, text);
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    throw gx::Error("Cannot write " + path);
+  }
+  if (!syncFolder(fs::path(path).parent_path().string())) throw gx::Error("Cannot write " + path);
+}
+#else
+void writeFileSafely(const std::string& path, const std::string& text) {
+  const std::string tmp = path + "." + std::to_string(::_getpid()) + ".tmp";
+  std::FILE* f = std::fopen(tmp.c_str(), "wbx");  // only where nothing is
+  if (!f) throw gx::Error("Cannot write " + path);
   bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   ok = std::fflush(f) == 0 && ok;
-#ifndef _WIN32
-  ok = ::fsync(fileno(f)) == 0 && ok;  // on disk before it replaces the old file
-#endif
   ok = std::fclose(f) == 0 && ok;
   std::error_code ec;
   if (ok) fs::rename(tmp, path, ec);
@@ -64,6 +120,7 @@ void writeFileSafely(const std::string& path, const std::string& text) {
     throw gx::Error("Cannot write " + path);
   }
 }
+#endif
 
 }  // namespace
 
@@ -118,7 +175,7 @@ gx::Ref<SharedObject> SharedObject::getLocal(const std::string& name, Codec code
     if (tooLarge) throw gx::Error("File too large");
     so->data = so->codec_.read(text);
   } catch (const std::exception& e) {
-    std::cerr << "Could not unserialize SharedObject: " << e.what() << std::endl;
+    Lib::trace(std::string("Could not unserialize SharedObject: ") + e.what());
     keepAside(so->path_);
     so->data = gx::make<gx::Record>();
   }
@@ -132,6 +189,8 @@ SharedObjectFlushStatus SharedObject::flush(std::int32_t) {
   } catch (const std::exception& e) {
     throw gx::Error(e.what());
   }
+  // A larger file would not be read back.
+  if (text.size() > MAX_FILE_SIZE) throw gx::Error("Cannot write " + path_ + ": too large");
   std::error_code ec;
   fs::create_directories(fs::path(path_).parent_path(), ec);
   if (ec) throw gx::Error("Cannot create " + fs::path(path_).parent_path().string());

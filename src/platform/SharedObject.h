@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,8 +15,10 @@ enum class SharedObjectFlushStatus { FLUSHED, PENDING };
 // at <storage directory>//<name>.sol. The store reads and writes text; the
 // codec given at opening turns it into the slot's data object and back.
 //
-// A slot is written to a temporary file that then replaces the old one, so a
-// crash during a write leaves the previous file whole. A file that cannot be
+// A slot is written to a new temporary file in the same folder (a name of this
+// process's own, created exclusively and never through a link), put on disk,
+// then renamed over the old one, so a crash during a write leaves the previous
+// file whole and two writers never share a temporary file. A file that cannot be
 // read is moved aside (<name>.sol.bad, or .bad2, .bad3 ... when taken) before
 // the slot starts empty, so a later write never destroys it.
 class SharedObject : public gx::Object {
@@ -27,15 +30,21 @@ class SharedObject : public gx::Object {
     std::function<std::string(const gx::Dynamic&)> write;
   };
 
+  // Larger files are not save data: they are not read (the slot starts empty)
+  // and not written.
+  static constexpr std::size_t MAX_FILE_SIZE = std::size_t{64} << 20;
+
   // Opens a slot: data is what the slot file holds, or a new empty record
-  // when there is no file or it cannot be read (a trace line then says why).
+  // when there is no file or it cannot be read (a trace line on standard
+  // output then says why).
   // Throws gx::Error when the store cannot be opened: an unusable name (empty,
   // or holding "/", "\\", ".." or NUL), no storage directory, or a file that
   // cannot be read or moved aside.
   static gx::Ref<SharedObject> getLocal(const std::string& name, Codec codec);
 
-  // Writes data to the slot file; throws gx::Error when it cannot. The
-  // minimum disk space is not used.
+  // Writes data to the slot file; throws gx::Error when it cannot (also when
+  // the text is larger than a slot file is read back). The minimum disk
+  // space is not used.
   SharedObjectFlushStatus flush(std::int32_t minDiskSpace = 0);
   // Deletes the slot file, when there is one.
   void clear();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/AudioDevice.h"
+#include "platform/Joystick.h"
 #include "platform/Keyboard.h"
 #include "platform/Renderer.h"
 
@@ -96,6 +97,20 @@ void Stage::handleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       Keyboard::dispatch(*this, e);
+      break;
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYHATMOTION:
+    case SDL_JOYBALLMOTION:
+      Joystick::dispatch(*this, e);
       break;
     case SDL_MOUSEMOTION: {
       pointerX_ = e.motion.x;

@@ -20,9 +20,10 @@ enum class StageDisplayState { NORMAL, FULL_SCREEN, FULL_SCREEN_INTERACTIVE };
 
 // The window's display list. Each step it delivers the window's events
 // ("focusIn" / "focusOut", "resize", "keyDown" / "keyUp" to the stage through
-// Keyboard, pointer events to the object under the pointer and its
-// ancestors), then "enterFrame", then draws. The first step
-// starts with one "focusIn", before any "focusOut". Made by Lib::init.
+// Keyboard, joystick events to the stage through Joystick, pointer events to
+// the object under the pointer and its ancestors), then "enterFrame", then
+// draws. The first step starts with one "focusIn", before any "focusOut".
+// Made by Lib::init.
 class Stage : public DisplayObjectContainer {
   GX_CLASS(Stage, DisplayObjectContainer)
  public:

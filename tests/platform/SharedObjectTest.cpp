@@ -95,18 +95,71 @@ TEST_F(SharedObjectTest, AFailedWriteLeavesThePreviousFile) {
 TEST_F(SharedObjectTest, UnreadableFilesAreMovedAsideNeverOverwritten) {
   fs::create_directories(dir / "saves");
   std::ofstream(file("slot")) << "bad one";
-  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
   auto so = open("slot");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Could not unserialize SharedObject: unreadable bad one\n");
   EXPECT_TRUE(so->data.asRecord()->fields().empty());
   std::ofstream(file("slot")) << "bad two";
-  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
   open("slot");
-  testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
   EXPECT_EQ(listing(), (std::vector<std::string>{"slot.sol.bad", "slot.sol.bad2"}));
   EXPECT_EQ(slurp(dir / "saves" / "slot.sol.bad"), "bad one");
   EXPECT_EQ(slurp(dir / "saves" / "slot.sol.bad2"), "bad two");
+}
+
+// The temporary file is one of this process's own, made where nothing is:
+// whatever sits at a name it would take (a link to another file, a dangling
+// link, a folder, a stale file) is left as it is and the next name is taken.
+TEST_F(SharedObjectTest, TheTemporaryFileNeverFollowsLinksAndIsNeverBlocked) {
+  const fs::path saves = dir / "saves";
+  fs::create_directories(saves);
+  std::ofstream(dir / "victim") << "precious";
+  const std::string stem = "slot.sol." + std::to_string(::getpid()) + ".";
+  fs::create_directory(saves / "slot.sol.tmp");  // where every writer once wrote
+  fs::create_symlink(dir / "victim", saves / (stem + "0.tmp"));
+  fs::create_directory(saves / (stem + "1.tmp"));
+  fs::create_symlink(dir / "made", saves / (stem + "2.tmp"));
+  std::ofstream(saves / (stem + "3.tmp")) << "stale";
+
+  auto so = open("slot");
+  for (const char* text : {"first", "second"}) {
+    so->data.set("text", text);
+    EXPECT_EQ(so->flush(), platform::SharedObjectFlushStatus::FLUSHED);
+    EXPECT_EQ(slurp(file("slot")), text);
+  }
+  EXPECT_EQ(slurp(dir / "victim"), "precious");
+  EXPECT_FALSE(fs::exists(dir / "made"));
+  EXPECT_TRUE(fs::is_symlink(saves / (stem + "0.tmp")));
+  EXPECT_EQ(slurp(saves / (stem + "3.tmp")), "stale");
+  EXPECT_EQ(listing(), (std::vector<std::string>{"slot.sol", stem + "0.tmp", stem + "1.tmp",
+                                                 stem + "2.tmp", stem + "3.tmp", "slot.sol.tmp"}));
+}
+
+// A slot file that is a link is replaced by the new file; its target is not
+// written.
+TEST_F(SharedObjectTest, ALinkAtTheSlotIsReplacedNotFollowed) {
+  fs::create_directories(dir / "saves");
+  std::ofstream(dir / "victim") << "precious";
+  fs::create_symlink(dir / "victim", file("slot"));
+  testing::internal::CaptureStdout();
+  auto so = open("slot");  // "precious" is no slot text
+  testing::internal::GetCapturedStdout();
+  so->data.set("text", "mine");
+  so->flush();
+  EXPECT_FALSE(fs::is_symlink(file("slot")));
+  EXPECT_EQ(slurp(file("slot")), "mine");
+  EXPECT_EQ(slurp(dir / "victim"), "precious");
+}
+
+TEST_F(SharedObjectTest, TextsTooLargeToReadBackAreNotWritten) {
+  auto so =
+      SharedObject::getLocal("slot", {textCodec().read, [](const gx::Dynamic&) {
+                                        return std::string(SharedObject::MAX_FILE_SIZE + 1, 'x');
+                                      }});
+  EXPECT_THROW(so->flush(), gx::Error);
+  EXPECT_FALSE(fs::exists(file("slot")));
 }
 
 TEST_F(SharedObjectTest, UnusableNamesAndFoldersFail) {

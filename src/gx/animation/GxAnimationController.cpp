@@ -391,12 +391,16 @@ bool GxAnimationController::get_finished() const {
   return _curAnim ? _curAnim->finished : true;
 }
 
-// Shows sprite frame numFrames - 1, not the frame at the animation's last
-// position; callers rely on only the flag.
+// Shows the animation's last frame (the sprite frame at its last position)
+// and leaves the animation there.
 bool GxAnimationController::set_finished(bool value) {
   if (value && _curAnim) {
     _curAnim->finished = true;
-    set_frameIndex(_curAnim->get_numFrames() - 1);
+    const std::int32_t n = _curAnim->get_numFrames();
+    if (n > 0) {
+      _curAnim->curFrame = n - 1;
+      set_frameIndex((*_curAnim->_frames)[static_cast<std::size_t>(n - 1)]);
+    }
   }
   return value;
 }

@@ -297,6 +297,17 @@ class GxTypedSpriteGroup : public GxSprite {
                         bool = false, const std::string& = "") override {
     return this;
   }
+  GxSprite* loadRotatedGraphic(const Dynamic&, std::int32_t = 16, std::int32_t = -1, bool = false,
+                               bool = false, const std::string& = "") override {
+    return this;
+  }
+  GxSprite* loadGraphicFromTexture(const Dynamic&, bool = false, const std::string& = "") override {
+    return this;
+  }
+  GxSprite* loadRotatedGraphicFromTexture(const Dynamic&, const std::string&, std::int32_t = 16,
+                                          bool = false, bool = false) override {
+    return this;
+  }
   GxSprite* makeGraphic(std::int32_t, std::int32_t, std::int32_t = 0, bool = false,
                         const std::string& = "") override {
     return this;

@@ -211,4 +211,10 @@ const Class* Convert<const Class*>::from(const Dynamic& d) {
   return d.asClass();
 }
 
+const EnumType* Convert<const EnumType*>::from(const Dynamic& d) {
+  if (d.isNull()) return nullptr;
+  if (!d.isEnumType()) throwTypeMismatch(d, "EnumType");
+  return d.asEnumType();
+}
+
 }  // namespace gx

@@ -172,6 +172,11 @@ struct Convert<const Class*> {
   static Dynamic to(const Class* v) { return v; }
   static const Class* from(const Dynamic& d);
 };
+template <>
+struct Convert<const EnumType*> {
+  static Dynamic to(const EnumType* v) { return v; }
+  static const EnumType* from(const Dynamic& d);
+};
 
 [[noreturn]] void throwTypeMismatch(const Dynamic& d, const char* expected);
 

@@ -86,6 +86,19 @@ std::int32_t parseIntSaturating(std::string_view text) {
   return parseDecimalIntPrefix(text);
 }
 
+std::optional<std::int32_t> parseDecimalInt(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+  std::int64_t v = 0;
+  for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+    if (v > limit) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(negative ? -v : v);
+}
+
 double parseFloat(std::string_view text) {
   std::string s(text);
   char* end = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ std::int32_t parseInt(std::string_view text);
 // to it instead of wrapping (tile values read from map text). Needs no
 // terminated string.
 std::int32_t parseIntSaturating(std::string_view text);
+
+// Decimal text from outside (an optional "-", then digits, nothing else; ""
+// and "-" give 0) to Int. Empty when the number does not fit 32 bits: a count
+// or length read from a file must never wrap into a different one.
+std::optional<std::int32_t> parseDecimalInt(std::string_view text);
 
 // Text to Float as strtod reads it; nothing read gives 0.
 double parseFloat(std::string_view text);

@@ -7,6 +7,7 @@
 #include "gx/system/GxSplash.h"
 #include "platform/Event.h"
 #include "platform/InputQueue.h"
+#include "platform/Joystick.h"
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
@@ -136,6 +137,62 @@ void HeadlessRunner::releaseMouse() {
 
 void HeadlessRunner::scrollMouse(std::int32_t delta) {
   platform::InputQueue::pushMouseWheel(delta);
+}
+
+void HeadlessRunner::controllerCall(bool done) {
+  if (!done) throw Error("No virtual controller to act on");
+}
+
+std::int32_t HeadlessRunner::addController(platform::ControllerFamily family) {
+  const std::int32_t handle = platform::InputQueue::attachController(family);
+  controllerCall(handle >= 0);
+  return handle;
+}
+
+std::int32_t HeadlessRunner::addJoystick(std::int32_t buttons, std::int32_t axes,
+                                         std::int32_t hats) {
+  const std::int32_t handle = platform::InputQueue::attachJoystick(buttons, axes, hats);
+  controllerCall(handle >= 0);
+  return handle;
+}
+
+void HeadlessRunner::removeController(std::int32_t handle) {
+  controllerCall(platform::InputQueue::detachController(handle));
+}
+
+void HeadlessRunner::pressButton(std::int32_t handle, platform::ControllerButton button) {
+  pressButton(handle, static_cast<std::int32_t>(button));
+}
+
+void HeadlessRunner::releaseButton(std::int32_t handle, platform::ControllerButton button) {
+  releaseButton(handle, static_cast<std::int32_t>(button));
+}
+
+void HeadlessRunner::moveAxis(std::int32_t handle, platform::ControllerAxis axis, double value) {
+  const bool trigger = axis == platform::ControllerAxis::LEFT_TRIGGER ||
+                       axis == platform::ControllerAxis::RIGHT_TRIGGER;
+  // A trigger's joystick axis runs from -1 at rest to 1.
+  moveAxis(handle, static_cast<std::int32_t>(axis), trigger ? value * 2 - 1 : value);
+}
+
+void HeadlessRunner::pressButton(std::int32_t handle, std::int32_t button) {
+  controllerCall(platform::InputQueue::setControllerButton(handle, button, true));
+}
+
+void HeadlessRunner::releaseButton(std::int32_t handle, std::int32_t button) {
+  controllerCall(platform::InputQueue::setControllerButton(handle, button, false));
+}
+
+void HeadlessRunner::moveAxis(std::int32_t handle, std::int32_t axis, double value) {
+  controllerCall(platform::InputQueue::setControllerAxis(handle, axis, value));
+}
+
+void HeadlessRunner::moveHat(std::int32_t handle, std::int32_t x, std::int32_t y) {
+  controllerCall(platform::InputQueue::setControllerHat(handle, 0, x, y));
+}
+
+std::int32_t HeadlessRunner::controllerDevice(std::int32_t handle) const {
+  return platform::Joystick::deviceOf(handle);
 }
 
 Dynamic HeadlessRunner::read(const std::string& path) const {

@@ -6,6 +6,7 @@
 #include "gx/GxGame.h"
 #include "gx/GxState.h"
 #include "gx/runtime/Runtime.h"
+#include "platform/ControllerFamily.h"
 
 namespace platform {
 class Stage;
@@ -85,6 +86,31 @@ class HeadlessRunner {
   // Wheel steps, positive away from the user.
   void scrollMouse(std::int32_t delta);
 
+  // Game controllers as the platform reports real ones (SDL's virtual
+  // joysticks): each call changes the device at once and the next frame's
+  // event pump delivers the change, so a controller added now is announced
+  // ("deviceAdded" with its family) at the next frame, and so on. The handle
+  // addController answers names the controller in the calls below; every
+  // call throws gx::Error when there is nothing to act on.
+  std::int32_t addController(platform::ControllerFamily family);
+  // A joystick that has no controller layout: it is reported with its own
+  // button, axis and hat numbers.
+  std::int32_t addJoystick(std::int32_t buttons, std::int32_t axes, std::int32_t hats = 1);
+  void removeController(std::int32_t handle);
+  void pressButton(std::int32_t handle, platform::ControllerButton button);
+  void releaseButton(std::int32_t handle, platform::ControllerButton button);
+  // Sticks -1 to 1 (y positive downwards); triggers 0 (at rest) to 1 (fully
+  // pressed).
+  void moveAxis(std::int32_t handle, platform::ControllerAxis axis, double value);
+  // A plain joystick's own numbers; axis values -1 to 1.
+  void pressButton(std::int32_t handle, std::int32_t button);
+  void releaseButton(std::int32_t handle, std::int32_t button);
+  void moveAxis(std::int32_t handle, std::int32_t axis, double value);
+  void moveHat(std::int32_t handle, std::int32_t x, std::int32_t y);
+  // The device number the game knows the controller by; -1 until a frame
+  // has announced it.
+  std::int32_t controllerDevice(std::int32_t handle) const;
+
   // A value read by a dotted path of field or property names, starting at the
   // current state ("player.x"); an empty path gives the state itself. An
   // unknown name throws gx::Error naming it.
@@ -94,6 +120,7 @@ class HeadlessRunner {
   static std::int32_t keyCodeOf(const std::string& keyName);
   void key(std::int32_t keyCode, bool down);
   void mouseButton(bool down);
+  static void controllerCall(bool done);
 
   Ref<GxGame> game_;
   // The pointer in window pixels, as last moved.

@@ -263,23 +263,41 @@ std::string GxColorUtil::colorToHexString(std::int32_t value) {
   return out;
 }
 
+// Texts are built by appending: GCC 12 misreads a literal put before a
+// temporary as an overlapping copy in optimised builds.
 std::string GxColorUtil::ARGBtoHexString(std::int32_t color) {
-  return "0x" + colorToHexString(getAlpha(color)) + colorToHexString(getRed(color)) +
-         colorToHexString(getGreen(color)) + colorToHexString(getBlue(color));
+  std::string text = "0x";
+  for (std::int32_t channel : {getAlpha(color), getRed(color), getGreen(color), getBlue(color)})
+    text += colorToHexString(channel);
+  return text;
 }
 
 std::string GxColorUtil::ARGBtoWebString(std::int32_t color) {
-  return "#" + colorToHexString(getRed(color)) + colorToHexString(getGreen(color)) +
-         colorToHexString(getBlue(color));
+  std::string text = "#";
+  for (std::int32_t channel : {getRed(color), getGreen(color), getBlue(color)})
+    text += colorToHexString(channel);
+  return text;
 }
 
 std::string GxColorUtil::getColorInfo(std::int32_t color) {
   const ChannelRecord argb = getARGB(color);
   const HueRecord hsl = RGBtoHSV(color);
-  return ARGBtoHexString(color) + "\n" + "Alpha: " + formatFloat(argb.alpha) +
-         " Red: " + formatInt(argb.red) + " Green: " + formatInt(argb.green) +
-         " Blue: " + formatInt(argb.blue) + "\n" + "Hue: " + formatFloat(hsl.hue) +
-         " Saturation: " + formatFloat(hsl.saturation) + " Lightnes: " + formatFloat(hsl.lightness);
+  std::string text = ARGBtoHexString(color);
+  text += "\nAlpha: ";
+  text += formatFloat(argb.alpha);
+  text += " Red: ";
+  text += formatInt(argb.red);
+  text += " Green: ";
+  text += formatInt(argb.green);
+  text += " Blue: ";
+  text += formatInt(argb.blue);
+  text += "\nHue: ";
+  text += formatFloat(hsl.hue);
+  text += " Saturation: ";
+  text += formatFloat(hsl.saturation);
+  text += " Lightnes: ";
+  text += formatFloat(hsl.lightness);
+  return text;
 }
 
 }  // namespace gx::util

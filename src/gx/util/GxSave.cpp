@@ -1,28 +1,39 @@
 #include "gx/util/GxSave.h"
 
-#include "gx/util/GxSaveReader.h"
+#include <algorithm>
+
 #include "gx/util/GxSaveWriter.h"
 
 namespace gx::util {
 
-platform::SharedObject::Codec GxSave::codec() {
+platform::SharedObject::Codec GxSave::codec(GxSaveReader::Allowed allowed) {
   platform::SharedObject::Codec c;
-  c.read = [](const std::string& text) {
-    Dynamic v = GxSaveReader::read(text);
-    // Callers read fields by name: anything without named fields would fail
-    // them later, so it is as unreadable as a damaged file.
-    if (!v.isRecord() && !(v.isObject() && v.asObject()->getClass())) throw Error("Invalid object");
+  c.read = [allowed](const std::string& text) {
+    Dynamic v = GxSaveReader::read(text, allowed);
+    // Callers read fields by name: anything but a record or an instance of a
+    // listed class would fail them later, so it is as unreadable as a
+    // damaged file.
+    if (!v.isRecord() && !isAllowedInstance(v, allowed)) throw Error("Invalid object");
     return v;
   };
   c.write = [](const Dynamic& v) { return GxSaveWriter::write(v); };
   return c;
 }
 
-bool GxSave::bind(const std::string& slotName) {
+bool GxSave::isAllowedInstance(const Dynamic& v, const GxSaveReader::Allowed& allowed) {
+  if (v.kind() != Dynamic::Kind::Object) return false;
+  const Class* cls = v.asObject()->getClass();
+  return cls &&
+         std::find(allowed.classes.begin(), allowed.classes.end(), cls) != allowed.classes.end();
+}
+
+bool GxSave::bind(const std::string& slotName, std::vector<const Class*> classes,
+                  std::vector<const EnumType*> enums) {
   destroy();
   name = slotName;
   try {
-    _sharedObject = platform::SharedObject::getLocal(slotName, codec());
+    _sharedObject =
+        platform::SharedObject::getLocal(slotName, codec({std::move(classes), std::move(enums)}));
   } catch (const std::exception&) {
     destroy();
     return false;
@@ -78,7 +89,7 @@ void GxSave::registerClass() {
       .constructor<>()
       .field("data", &GxSave::data)
       .field("name", &GxSave::name)
-      .method("bind", &GxSave::bind)
+      .method("bind", &GxSave::bind, {Dynamic(), Dynamic()})
       .method("flush", &GxSave::flush, {0, Dynamic()})
       .method("close", &GxSave::close, {0, Dynamic()})
       .method("erase", &GxSave::erase)

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gx/runtime/Runtime.h"
+#include "gx/util/GxSaveReader.h"
 #include "platform/SharedObject.h"
 
 namespace gx::util {
@@ -22,8 +24,12 @@ class GxSave : public Object {
 
   // Drops any earlier binding without writing it, then opens the slot. False
   // when the store cannot be opened (an unusable name among others). A file
-  // that cannot be read leaves data empty and the bind succeeds.
-  bool bind(const std::string& name);
+  // that cannot be read leaves data empty and the bind succeeds (the file is
+  // kept aside). The slot's data may hold instances of the listed classes and
+  // values of the listed enum types, nothing else: the engine's own slot
+  // lists none, the game lists its save records.
+  bool bind(const std::string& name, std::vector<const Class*> classes = {},
+            std::vector<const EnumType*> enums = {});
   // True when the data was written. Unbound: false, the callback not called.
   bool flush(std::int32_t minFileSize = 0, Delegate<void(bool)> onComplete = nullptr);
   // As flush, and unbinds once the write ran.
@@ -42,7 +48,8 @@ class GxSave : public Object {
 
  private:
   bool onDone(std::int32_t result);
-  static platform::SharedObject::Codec codec();
+  static platform::SharedObject::Codec codec(GxSaveReader::Allowed allowed);
+  static bool isAllowedInstance(const Dynamic& v, const GxSaveReader::Allowed& allowed);
 
   Ref<platform::SharedObject> _sharedObject;
   Delegate<void(bool)> _onComplete;

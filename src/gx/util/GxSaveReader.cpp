@@ -9,6 +9,7 @@
 #include "gx/runtime/List.h"
 #include "gx/runtime/ObjectMap.h"
 #include "gx/runtime/StringMap.h"
+#include "gx/util/GxSaveWriter.h"
 #include "gx/util/IGxSaveCustom.h"
 
 namespace gx::util {
@@ -77,7 +78,8 @@ std::vector<std::uint8_t> decodeBase64(std::string_view s) {
 
 }  // namespace
 
-// One container level being read; tracks how deep the text goes inside it.
+// One level being read (a container, an instance, an enum value, or a value
+// read as a name or raised); tracks how deep the text goes inside it.
 class GxSaveReader::Nesting {
  public:
   explicit Nesting(GxSaveReader& r) : r_(r), outerDeepest_(r.deepest_) {
@@ -100,26 +102,42 @@ class GxSaveReader::Nesting {
   int outerDeepest_;
 };
 
-Dynamic GxSaveReader::read(std::string text) {
-  GxSaveReader r(std::move(text));
-  return r.readValue();
+std::size_t GxSaveReader::budget(std::size_t textBytes) {
+  if (textBytes >= (MAX_COST - COST_FLOOR) / COST_PER_BYTE) return MAX_COST;
+  return COST_FLOOR + textBytes * COST_PER_BYTE;
 }
 
-GxSaveReader::GxSaveReader(std::string text) : text_(std::move(text)) {
-  resolver_.findClass = [](std::string_view n) { return Registry::instance().findClass(n); };
-  resolver_.findEnum = [](std::string_view n) { return Registry::instance().findEnum(n); };
+Dynamic GxSaveReader::read(std::string text, Allowed allowed) {
+  GxSaveReader r(std::move(text), std::move(allowed));
+  Dynamic v = r.readValue();
+  // A text may name less than the writer writes (an instance's other fields,
+  // a reference in place of a copy): data that could never be saved again is
+  // refused here, with the writer's reason.
+  GxSaveWriter::write(v);
+  return v;
 }
+
+GxSaveReader::GxSaveReader(std::string text, Allowed allowed)
+    : text_(std::move(text)), allowed_(std::move(allowed)), budget_(budget(text_.size())) {}
 
 void GxSaveReader::charge(std::size_t n) {
   cost_ += n;
-  if (cost_ > MAX_COST) throw Error("Data too large");
+  if (cost_ > budget_) throw Error("Data too large");
+}
+
+std::optional<std::int32_t> GxSaveReader::readDecimal() {
+  std::size_t start = pos_;
+  if (atCode('-')) ++pos_;
+  while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
+  return parseDecimalInt(std::string_view(text_).substr(start, pos_ - start));
 }
 
 std::int32_t GxSaveReader::readInt() {
   std::size_t start = pos_;
-  if (atCode('-')) ++pos_;
-  while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
-  return parseInt(std::string_view(text_).substr(start, pos_ - start));
+  std::optional<std::int32_t> v = readDecimal();
+  if (!v)
+    throw Error("Number out of range at position " + formatInt(static_cast<std::int32_t>(start)));
+  return *v;
 }
 
 double GxSaveReader::readFloat() {
@@ -139,16 +157,16 @@ std::string GxSaveReader::readName() {
 
 const Class* GxSaveReader::readClass() {
   std::string name = readName();
-  const Class* c = resolver_.findClass ? resolver_.findClass(name) : nullptr;
-  if (!c) throw Error("Class not found " + name);
-  return c;
+  for (const Class* c : allowed_.classes)
+    if (c && c->name() == name) return c;
+  throw Error("Class not found " + name);
 }
 
 const EnumType* GxSaveReader::readEnum() {
   std::string name = readName();
-  const EnumType* e = resolver_.findEnum ? resolver_.findEnum(name) : nullptr;
-  if (!e) throw Error("Enum not found " + name);
-  return e;
+  for (const EnumType* e : allowed_.enums)
+    if (e && e->name() == name) return e;
+  throw Error("Enum not found " + name);
 }
 
 std::size_t GxSaveReader::openEntry(const Dynamic& v) {
@@ -161,6 +179,10 @@ void GxSaveReader::closeEntry(std::size_t index, std::size_t costBefore, const N
   e.open = false;
   e.weight = cost_ - costBefore;
   e.height = nesting.height();
+}
+
+void GxSaveReader::addLeafEntry(const Dynamic& v, std::size_t costBefore) {
+  entries_.push_back(Entry{v, false, cost_ - costBefore, 0});
 }
 
 template <class SetField>
@@ -180,9 +202,9 @@ void GxSaveReader::readFields(SetField set) {
 }
 
 template <class T, class ReadBody>
-Dynamic GxSaveReader::readContainer(ReadBody readBody) {
-  const std::size_t costBefore = cost_ - 1;  // with the code's own charge
+Dynamic GxSaveReader::readContainer(std::size_t costBefore, ReadBody readBody) {
   Nesting nesting(*this);
+  charge(OBJECT_COST);
   auto container = make<T>();
   std::size_t e = openEntry(container);
   readBody(*container);
@@ -192,7 +214,7 @@ Dynamic GxSaveReader::readContainer(ReadBody readBody) {
 
 Dynamic GxSaveReader::readValue() {
   const std::size_t costBefore = cost_;
-  charge(1);
+  charge(VALUE_COST);
   if (pos_ >= text_.size()) throw Error("Invalid char  at position " + formatInt(pos_));
   const char code = text_[pos_++];
   switch (code) {
@@ -217,35 +239,25 @@ Dynamic GxSaveReader::readValue() {
     case 'y':
       return readString();
     case 'R': {
-      std::int32_t i = readInt();
-      if (i < 0 || static_cast<std::size_t>(i) >= strings_.size())
+      std::optional<std::int32_t> i = readDecimal();
+      if (!i || *i < 0 || static_cast<std::size_t>(*i) >= strings_.size())
         throw Error("Invalid string reference");
-      charge(strings_[static_cast<std::size_t>(i)].size());
-      return strings_[static_cast<std::size_t>(i)];
+      const std::string& s = strings_[static_cast<std::size_t>(*i)];
+      charge(s.size());
+      return s;
     }
     case 'o':
-      return readContainer<Record>([&](Record& rec) {
+      return readContainer<Record>(costBefore, [&](Record& rec) {
         readFields([&](const std::string& k, const Dynamic& v) { rec.set(k, v); });
       });
-    case 'c': {
-      Nesting nesting(*this);
-      const Class* cls = readClass();
-      Ref<Object> obj = cls->createEmpty();
-      std::size_t e = openEntry(obj);
-      readFields([&](const std::string& k, const Dynamic& v) {
-        const Member* m = cls->findMember(k);
-        if (!m || m->kind != Member::Kind::Field || !m->setField) throw Error("Invalid field:" + k);
-        m->setField(*obj, v);
-      });
-      closeEntry(e, costBefore, nesting);
-      return obj;
-    }
+    case 'c':
+      return readInstance(costBefore);
     case 'C':
-      return readCustom();
+      return readCustom(costBefore);
     case 'a':
-      return readArray();
+      return readArray(costBefore);
     case 'b':
-      return readContainer<StringMap>([&](StringMap& map) {
+      return readContainer<StringMap>(costBefore, [&](StringMap& map) {
         while (!atCode('h')) {
           std::string key = readName();
           map.set(key, readValue());
@@ -253,9 +265,9 @@ Dynamic GxSaveReader::readValue() {
         ++pos_;
       });
     case 'q':
-      return readIntMap();
+      return readIntMap(costBefore);
     case 'M':
-      return readContainer<ObjectMap>([&](ObjectMap& map) {
+      return readContainer<ObjectMap>(costBefore, [&](ObjectMap& map) {
         while (!atCode('h')) {
           Dynamic key = readValue();
           map.set(key, readValue());
@@ -263,26 +275,33 @@ Dynamic GxSaveReader::readValue() {
         ++pos_;
       });
     case 'l':
-      return readContainer<List>([&](List& list) {
+      return readContainer<List>(costBefore, [&](List& list) {
         while (!atCode('h')) list.add(readValue());
         ++pos_;
       });
     case 'v':
-      return readDate();
+      return readDate(costBefore);
     case 's':
-      return readBytes();
+      return readBytes(costBefore);
     case 'w':
-      return readEnumValue(false);
+      return readEnumValue(false, costBefore);
     case 'j':
-      return readEnumValue(true);
-    case 'A':
+      return readEnumValue(true, costBefore);
+    // A name read as a value may itself be any value: each is one more level.
+    case 'A': {
+      Nesting nesting(*this);
       return readClass();
-    case 'B':
+    }
+    case 'B': {
+      Nesting nesting(*this);
       return readEnum();
+    }
     case 'r':
       return readReference();
-    case 'x':
+    case 'x': {
+      Nesting nesting(*this);
       throw Error(readValue().toString());
+    }
     default:
       --pos_;
       throw Error(std::string("Invalid char ") + code + " at position " + formatInt(pos_));
@@ -290,11 +309,11 @@ Dynamic GxSaveReader::readValue() {
 }
 
 std::string_view GxSaveReader::readCounted(const char* error) {
-  std::int32_t len = readInt();
-  if (!atCode(':') || len < 0 || text_.size() - pos_ - 1 < static_cast<std::size_t>(len))
+  std::optional<std::int32_t> len = readDecimal();
+  if (!len || *len < 0 || !atCode(':') || text_.size() - pos_ - 1 < static_cast<std::size_t>(*len))
     throw Error(error);
   ++pos_;
-  std::string_view s = std::string_view(text_).substr(pos_, static_cast<std::size_t>(len));
+  std::string_view s = std::string_view(text_).substr(pos_, static_cast<std::size_t>(*len));
   pos_ += s.size();
   return s;
 }
@@ -306,14 +325,14 @@ Dynamic GxSaveReader::readString() {
   return s;
 }
 
-Dynamic GxSaveReader::readArray() {
-  return readContainer<Array>([&](Array& arr) {
+Dynamic GxSaveReader::readArray(std::size_t costBefore) {
+  return readContainer<Array>(costBefore, [&](Array& arr) {
     while (!atCode('h')) {
       if (atCode('u')) {
         ++pos_;
         std::int32_t n = readInt();
         if (n > 0) {
-          charge(static_cast<std::size_t>(n));  // before the memory is taken
+          charge(static_cast<std::size_t>(n) * VALUE_COST);  // before the memory is taken
           arr.items.resize(arr.items.size() + static_cast<std::size_t>(n));
         }
       } else {
@@ -324,8 +343,8 @@ Dynamic GxSaveReader::readArray() {
   });
 }
 
-Dynamic GxSaveReader::readIntMap() {
-  return readContainer<IntMap>([&](IntMap& map) {
+Dynamic GxSaveReader::readIntMap(std::size_t costBefore) {
+  return readContainer<IntMap>(costBefore, [&](IntMap& map) {
     while (true) {
       char c = pos_ < text_.size() ? text_[pos_++] : '\0';
       if (c == 'h') break;
@@ -336,7 +355,22 @@ Dynamic GxSaveReader::readIntMap() {
   });
 }
 
-Dynamic GxSaveReader::readDate() {
+Dynamic GxSaveReader::readInstance(std::size_t costBefore) {
+  Nesting nesting(*this);
+  const Class* cls = readClass();
+  charge(OBJECT_COST);
+  Ref<Object> obj = cls->createEmpty();
+  std::size_t e = openEntry(obj);
+  readFields([&](const std::string& k, const Dynamic& v) {
+    const Member* m = cls->findMember(k);
+    if (!m || m->kind != Member::Kind::Field || !m->setField) throw Error("Invalid field:" + k);
+    m->setField(*obj, v);
+  });
+  closeEntry(e, costBefore, nesting);
+  return obj;
+}
+
+Dynamic GxSaveReader::readDate(std::size_t costBefore) {
   double time;
   bool local = text_.size() - pos_ >= 5 && isDigit(text_[pos_]) && isDigit(text_[pos_ + 1]) &&
                isDigit(text_[pos_ + 2]) && isDigit(text_[pos_ + 3]) && text_[pos_ + 4] == '-';
@@ -353,31 +387,29 @@ Dynamic GxSaveReader::readDate() {
   } else {
     time = readFloat();
   }
+  charge(OBJECT_COST);
   auto date = make<Date>(time);
-  entries_.push_back(Entry{date, false, 1, 0});
+  addLeafEntry(date, costBefore);
   return date;
 }
 
-Dynamic GxSaveReader::readBytes() {
-  std::int32_t len = readInt();
-  if (!atCode(':') || len < 0 || text_.size() - pos_ - 1 < static_cast<std::size_t>(len))
-    throw Error("Invalid bytes length");
-  ++pos_;
-  auto bytes = make<Bytes>(
-      decodeBase64(std::string_view(text_).substr(pos_, static_cast<std::size_t>(len))));
-  pos_ += static_cast<std::size_t>(len);
+Dynamic GxSaveReader::readBytes(std::size_t costBefore) {
+  std::string_view digits = readCounted("Invalid bytes length");
+  charge(OBJECT_COST);
+  auto bytes = make<Bytes>(decodeBase64(digits));
   charge(bytes->data.size());
-  entries_.push_back(Entry{bytes, false, 1 + bytes->data.size(), 0});
+  addLeafEntry(bytes, costBefore);
   return bytes;
 }
 
-Dynamic GxSaveReader::readEnumValue(bool byIndex) {
-  const std::size_t costBefore = cost_ - 1;
+Dynamic GxSaveReader::readEnumValue(bool byIndex, std::size_t costBefore) {
   Nesting nesting(*this);
   const EnumType* type = readEnum();
+  charge(OBJECT_COST);
   int index;
   if (byIndex) {
-    pos_ = std::min(pos_ + 1, text_.size());  // the ":" before the index
+    if (!atCode(':')) throw Error("Invalid enum format");
+    ++pos_;
     std::int32_t i = readInt();
     if (i < 0 || static_cast<std::size_t>(i) >= type->constructors().size())
       throw Error("Unknown enum index " + type->name() + "@" + formatInt(i));
@@ -389,19 +421,20 @@ Dynamic GxSaveReader::readEnumValue(bool byIndex) {
   }
   if (!atCode(':')) throw Error("Invalid enum format");
   ++pos_;
-  std::int32_t n = readInt();
+  std::optional<std::int32_t> n = readDecimal();
+  if (!n || *n < 0) throw Error("Invalid enum format");
   std::vector<Dynamic> args;
-  for (std::int32_t i = 0; i < n; ++i) args.push_back(readValue());
+  for (std::int32_t i = 0; i < *n; ++i) args.push_back(readValue());
   auto value = make<EnumValue>(type, index, std::move(args));
   std::size_t e = openEntry(value);
   closeEntry(e, costBefore, nesting);
   return value;
 }
 
-Dynamic GxSaveReader::readCustom() {
-  const std::size_t costBefore = cost_ - 1;
+Dynamic GxSaveReader::readCustom(std::size_t costBefore) {
   Nesting nesting(*this);
   const Class* cls = readClass();
+  charge(OBJECT_COST);
   Ref<Object> obj = cls->createEmpty();
   auto* custom = dynamic_cast<IGxSaveCustom*>(obj.get());
   if (!custom) throw Error("Invalid custom data");
@@ -414,18 +447,18 @@ Dynamic GxSaveReader::readCustom() {
 }
 
 Dynamic GxSaveReader::readReference() {
-  std::int32_t i = readInt();
+  std::optional<std::int32_t> i = readDecimal();
   // Only complete containers: a reference to one still being read would make
   // a value that contains itself, which reference counting never frees.
-  if (i < 0 || static_cast<std::size_t>(i) >= entries_.size() ||
-      entries_[static_cast<std::size_t>(i)].open)
+  if (!i || *i < 0 || static_cast<std::size_t>(*i) >= entries_.size() ||
+      entries_[static_cast<std::size_t>(*i)].open)
     throw Error("Invalid reference");
-  const Entry& e = entries_[static_cast<std::size_t>(i)];
+  const Entry& e = entries_[static_cast<std::size_t>(*i)];
   // The value now appears here too: whoever writes it out again writes all
   // of it at this depth.
   if (depth_ + e.height > MAX_DEPTH) throw Error("Nesting too deep");
   deepest_ = std::max(deepest_, depth_ + e.height);
-  charge(e.weight - 1);
+  charge(e.weight - VALUE_COST);
   return e.value;
 }
 

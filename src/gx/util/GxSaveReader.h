@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,32 +12,47 @@
 namespace gx::util {
 
 // Reads one value from the save text. Save files are outside input, so the
-// reader creates only classes and enum values its resolver knows (by default
-// the registry, which holds only registered names), writes only their
-// registered fields, never builds a value that contains itself, and limits
-// nesting and total size so that no text can exhaust the stack or memory.
-// Every failure is a gx::Error with the text of the fault.
+// reader creates only the classes and enum types it is given (none unless the
+// caller lists them), writes only their registered fields, never builds a
+// value that contains itself, and limits nesting and the memory a text may
+// make, in proportion to its size, so that no text can exhaust the stack or
+// memory. What it reads, the writer writes back. Every failure is a gx::Error
+// with the text of the fault.
 class GxSaveReader {
  public:
-  // Deepest nesting of containers, and the most values (each string counts
-  // one more per byte, each byte array one more per byte) one text may hold.
-  // The writer keeps to the same limits, so what it writes reads back.
+  // Deepest nesting of values inside one another (containers, instances,
+  // enum values, and the names read by "A", "B" and "x"); the writer counts
+  // the same levels, so what it writes reads back.
   static constexpr int MAX_DEPTH = 256;
-  static constexpr std::size_t MAX_COST = std::size_t{1} << 22;
+  // What reading a value costs, in bytes of memory it may take: every value
+  // (each null of a run included), one more object for every container,
+  // instance, date, byte array and enum value, and the bytes of every string
+  // and byte array. The writer charges the same for what it writes.
+  static constexpr std::size_t VALUE_COST = 48;
+  static constexpr std::size_t OBJECT_COST = 96;
+  // A text may cost at most COST_PER_BYTE for each of its bytes, plus
+  // COST_FLOOR, and never more than MAX_COST.
+  static constexpr std::size_t COST_PER_BYTE = 64;
+  static constexpr std::size_t COST_FLOOR = std::size_t{1} << 20;
+  static constexpr std::size_t MAX_COST = std::size_t{32} << 20;
   // Fields of one object: records look fields up one by one.
   static constexpr int MAX_FIELDS = 1024;
 
-  struct Resolver {
-    std::function<const Class*(std::string_view)> findClass;
-    std::function<const EnumType*(std::string_view)> findEnum;
+  // The classes and enum types stored data may name; any other name is
+  // unknown to the reader ("Class not found", "Enum not found").
+  struct Allowed {
+    std::vector<const Class*> classes;
+    std::vector<const EnumType*> enums;
   };
 
-  // Reads one value from the start of the text through the registry; what
-  // follows that value is ignored.
-  static Dynamic read(std::string text);
+  // What a text of that many bytes may cost.
+  static std::size_t budget(std::size_t textBytes);
 
-  explicit GxSaveReader(std::string text);
-  void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+  // Reads one value from the start of the text; what follows that value is
+  // ignored. The value is refused unless the writer can write it back.
+  static Dynamic read(std::string text, Allowed allowed = {});
+
+  explicit GxSaveReader(std::string text, Allowed allowed = {});
 
   // Reads the value at the current position. Custom readers call it for
   // their own data.
@@ -51,12 +66,16 @@ class GxSaveReader {
     Dynamic value;
     bool open = true;
     std::size_t weight = 0;  // cost of the value with everything inside it
-    int height = 0;          // container levels it holds, itself included
+    int height = 0;          // levels it holds, itself included
   };
   class Nesting;
 
   bool atCode(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
   void charge(std::size_t n);
+  // Digits after an optional "-"; none read as 0. Empty when the number does
+  // not fit 32 bits.
+  std::optional<std::int32_t> readDecimal();
+  // As readDecimal; a number that does not fit is an error.
   std::int32_t readInt();
   double readFloat();
   std::string readName();
@@ -64,28 +83,32 @@ class GxSaveReader {
   const EnumType* readEnum();
   std::size_t openEntry(const Dynamic& v);
   void closeEntry(std::size_t index, std::size_t costBefore, const Nesting& nesting);
+  // A value with nothing inside it for "r" to name later.
+  void addLeafEntry(const Dynamic& v, std::size_t costBefore);
   template <class SetField>
   void readFields(SetField set);
   // A container: numbered when it opens, complete for "r" once read.
   template <class T, class ReadBody>
-  Dynamic readContainer(ReadBody readBody);
+  Dynamic readContainer(std::size_t costBefore, ReadBody readBody);
   // The text of a "<count>:<text>" payload; the error when it does not fit.
   std::string_view readCounted(const char* error);
   Dynamic readString();
-  Dynamic readArray();
-  Dynamic readIntMap();
-  Dynamic readDate();
-  Dynamic readBytes();
-  Dynamic readEnumValue(bool byIndex);
-  Dynamic readCustom();
+  Dynamic readArray(std::size_t costBefore);
+  Dynamic readIntMap(std::size_t costBefore);
+  Dynamic readInstance(std::size_t costBefore);
+  Dynamic readDate(std::size_t costBefore);
+  Dynamic readBytes(std::size_t costBefore);
+  Dynamic readEnumValue(bool byIndex, std::size_t costBefore);
+  Dynamic readCustom(std::size_t costBefore);
   Dynamic readReference();
 
   std::string text_;
   std::size_t pos_ = 0;
   std::vector<std::string> strings_;
   std::vector<Entry> entries_;
-  Resolver resolver_;
+  Allowed allowed_;
   std::size_t cost_ = 0;
+  std::size_t budget_;
   int depth_ = 0;
   int deepest_ = 0;
 };

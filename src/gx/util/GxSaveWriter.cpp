@@ -39,20 +39,24 @@ std::string escape(const std::string& s) {
 
 }  // namespace
 
-// One container level being written: refuses a container that is already open
-// (the value contains itself) and nesting the reader would refuse.
+// One level being written: refuses a container that is already open (the
+// value contains itself) and nesting the reader would refuse. A level without
+// an object is a class or enum type, whose name the reader reads one level
+// down.
 class GxSaveWriter::Nesting {
  public:
   Nesting(GxSaveWriter& w, const Object* o) : w_(w), o_(o) {
-    if (!w_.open_.insert(o_).second) throw Error("Cannot serialize a value that contains itself");
+    if (o_) w_.charge(GxSaveReader::OBJECT_COST);
+    if (o_ && !w_.open_.insert(o_).second)
+      throw Error("Cannot serialize a value that contains itself");
     if (++w_.depth_ > GxSaveReader::MAX_DEPTH) {
-      w_.open_.erase(o_);
+      if (o_) w_.open_.erase(o_);
       --w_.depth_;
       throw Error("Cannot serialize a value nested this deep");
     }
   }
   ~Nesting() {
-    w_.open_.erase(o_);
+    if (o_) w_.open_.erase(o_);
     --w_.depth_;
   }
   Nesting(const Nesting&) = delete;
@@ -66,6 +70,9 @@ class GxSaveWriter::Nesting {
 std::string GxSaveWriter::write(const Dynamic& v) {
   GxSaveWriter w;
   w.writeValue(v);
+  // The reader allows a text only so much memory for each of its bytes.
+  if (w.cost_ > GxSaveReader::budget(w.buf_.size()))
+    throw Error("Cannot serialize a value this large");
   return std::move(w.buf_);
 }
 
@@ -75,7 +82,7 @@ void GxSaveWriter::charge(std::size_t n) {
 }
 
 void GxSaveWriter::writeString(const std::string& s) {
-  charge(1 + s.size());
+  charge(GxSaveReader::VALUE_COST + s.size());
   auto it = strings_.find(s);
   if (it != strings_.end()) {
     buf_ += 'R';
@@ -92,7 +99,7 @@ void GxSaveWriter::writeString(const std::string& s) {
 
 void GxSaveWriter::writeValue(const Dynamic& v) {
   if (v.isString()) return writeString(v.asString());
-  charge(1);
+  charge(GxSaveReader::VALUE_COST);
   switch (v.kind()) {
     case Dynamic::Kind::Null:
       buf_ += 'n';
@@ -153,14 +160,18 @@ void GxSaveWriter::writeValue(const Dynamic& v) {
       for (const auto& a : e.args()) writeValue(a);
       return;
     }
-    case Dynamic::Kind::Class:
+    case Dynamic::Kind::Class: {
+      Nesting n(*this, nullptr);
       buf_ += 'A';
       writeString(v.asClass()->name());
       return;
-    case Dynamic::Kind::EnumType:
+    }
+    case Dynamic::Kind::EnumType: {
+      Nesting n(*this, nullptr);
       buf_ += 'B';
       writeString(v.asEnumType()->name());
       return;
+    }
     case Dynamic::Kind::Object:
       return writeObject(*v.asObject(), v);
     case Dynamic::Kind::String:
@@ -179,7 +190,7 @@ void GxSaveWriter::writeArray(const Array& a) {
       buf_ += 'u';
       buf_ += formatInt(static_cast<std::int32_t>(nulls));
     }
-    charge(nulls);
+    charge(nulls * GxSaveReader::VALUE_COST);
     nulls = 0;
   };
   for (const Dynamic& e : a.items) {
@@ -197,6 +208,7 @@ void GxSaveWriter::writeArray(const Array& a) {
 void GxSaveWriter::writeObject(Object& o, const Dynamic& v) {
   if (auto* d = dynamic_cast<Date*>(&o)) {
     if (!std::isfinite(d->getTime())) throw Error("Cannot serialize " + d->toString());
+    charge(GxSaveReader::OBJECT_COST);
     buf_ += 'v';
     buf_ += formatFloat(d->getTime());
     return;
@@ -267,7 +279,7 @@ void GxSaveWriter::writeInstance(Object& o, const Class& cls) {
 
 void GxSaveWriter::writeBytes(const Bytes& b) {
   const auto& d = b.data;
-  charge(d.size());
+  charge(GxSaveReader::OBJECT_COST + d.size());
   buf_ += 's';
   buf_ += formatInt(static_cast<std::int32_t>((d.size() * 8 + 5) / 6));
   buf_ += ':';

@@ -22,7 +22,7 @@ std::string twoDigits(std::int32_t v) {
   return (v < 10 ? "0" : "") + formatInt(v);
 }
 
-// Haxe-style substring: negative bounds count as 0, bounds past the end as
+// A forgiving substring: negative bounds count as 0, bounds past the end as
 // the length, reversed bounds are exchanged.
 std::string clampedSubstring(const std::string& s, long start, long end) {
   long len = static_cast<long>(s.size());

@@ -113,6 +113,18 @@ TEST_F(GxAnimationControllerTest, FrameListsFrameIndexAndCallback) {
   EXPECT_EQ(anim().getByName("p"), nullptr);
 }
 
+// Finishing shows the frame at the animation's last position (6), not the
+// sprite frame numbered after the animation's length (2).
+TEST_F(GxAnimationControllerTest, FinishingShowsTheLastFrame) {
+  anim().add("walk", {4, 5, 6}, 8);
+  anim().play("walk");
+  anim().set_finished(true);
+  EXPECT_TRUE(anim().get_finished());
+  EXPECT_EQ(anim().frameIndex, 6);
+  EXPECT_EQ(sprite->frame, sprite->framesData->frames[6]);
+  EXPECT_EQ(anim().getByName("walk")->curFrame, 2);
+}
+
 TEST_F(GxAnimationControllerTest, PrefixedFramesSortByTheirNumber) {
   sprite->cachedGraphics->data = make<gx::Object>();
   const char* names[] = {"run_10.png", "run_2.png", "run_1.png", "run_a.png", "run_0.png"};

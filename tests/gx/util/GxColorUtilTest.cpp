@@ -52,7 +52,9 @@ TEST(GxColorUtilTest, NamedColoursAndTheirConversions) {
   for (const auto& n : named) {
     const std::int32_t col = n.color;
     EXPECT_EQ(GxColorUtil::ARGBtoHexString(col), n.hex);
-    EXPECT_EQ(GxColorUtil::ARGBtoWebString(col), "#" + std::string(n.hex + 4));
+    std::string web = "#";
+    web += n.hex + 4;
+    EXPECT_EQ(GxColorUtil::ARGBtoWebString(col), web);
     EXPECT_EQ(GxColorUtil::getColor32(GxColorUtil::getAlpha(col), GxColorUtil::getRed(col),
                                       GxColorUtil::getGreen(col), GxColorUtil::getBlue(col)),
               col);

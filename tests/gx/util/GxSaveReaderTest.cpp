@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "gx/runtime/Bytes.h"
 #include "gx/runtime/Date.h"
@@ -20,14 +21,82 @@ using gx::make;
 using gx::util::GxSaveReader;
 using gx::util::GxSaveWriter;
 
-std::string errorOf(const std::string& text) {
+std::string errorOf(const std::string& text, GxSaveReader::Allowed allowed = savetest::allowed()) {
   try {
-    GxSaveReader::read(text);
+    GxSaveReader::read(text, std::move(allowed));
   } catch (const gx::Error& e) {
     return e.what();
   }
   return "(no error)";
 }
+
+// The most heap taken at once while it lives, when AddressSanitizer can say;
+// elsewhere nothing is measured.
+#if defined(__SANITIZE_ADDRESS__)
+#define SAVE_TEST_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SAVE_TEST_HEAP 1
+#endif
+#endif
+#ifdef SAVE_TEST_HEAP
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*,
+                                                                  std::size_t),
+                                                         void (*)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);
+#endif
+
+class HeapPeak {
+ public:
+  HeapPeak() {
+#ifdef SAVE_TEST_HEAP
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+    (void)installed;
+    net() = 0;
+    top() = 0;
+    on() = true;
+#endif
+  }
+  ~HeapPeak() {
+    on() = false;
+  }
+  HeapPeak(const HeapPeak&) = delete;
+  HeapPeak& operator=(const HeapPeak&) = delete;
+  std::size_t peak() const {
+    return static_cast<std::size_t>(top());
+  }
+  static bool measured() {
+#ifdef SAVE_TEST_HEAP
+    return true;
+#else
+    return false;
+#endif
+  }
+
+ private:
+  static bool& on() {
+    static bool v = false;
+    return v;
+  }
+  static long long& net() {
+    static long long v = 0;
+    return v;
+  }
+  static long long& top() {
+    static long long v = 0;
+    return v;
+  }
+#ifdef SAVE_TEST_HEAP
+  static void onMalloc(const volatile void*, std::size_t n) {
+    if (!on()) return;
+    net() += static_cast<long long>(n);
+    if (net() > top()) top() = net();
+  }
+  static void onFree(const volatile void* p) {
+    if (on()) net() -= static_cast<long long>(__sanitizer_get_allocated_size(p));
+  }
+#endif
+};
 
 class GxSaveReaderTest : public ::testing::Test {
  protected:
@@ -114,7 +183,7 @@ TEST_F(GxSaveReaderTest, EveryKindRoundTrips) {
       {"etype", Dynamic(savetest::colorEnum())},
   });
   const std::string text = GxSaveWriter::write(Dynamic(top));
-  const Dynamic back = GxSaveReader::read(text);
+  const Dynamic back = GxSaveReader::read(text, savetest::allowed());
   EXPECT_EQ(GxSaveWriter::write(back), text);
 
   EXPECT_TRUE(back.get("whole").isFloat());
@@ -164,7 +233,10 @@ TEST_F(GxSaveReaderTest, ReadingDetails) {
   EXPECT_EQ(GxSaveReader::read("d-1.5e3,").toFloat(), -1500.0);
   EXPECT_EQ(GxSaveReader::read("d").toFloat(), 0.0);
   EXPECT_EQ(GxSaveReader::read("ai1hjunk").asArray()->length(), 1);  // the rest is ignored
-  EXPECT_EQ(GxSaveReader::read("jy15:test.save.Color:1:0").asEnum()->constructorName(), "Green");
+  EXPECT_EQ(GxSaveReader::read("jy15:test.save.Color:1:0", savetest::allowed())
+                .asEnum()
+                ->constructorName(),
+            "Green");
   EXPECT_EQ(GxSaveReader::read("s3:::8").toString(), "\xFF\xFF");
   EXPECT_EQ(GxSaveReader::read("s5:TWFue").toString(), "Man");  // a lone last digit is no byte
   EXPECT_EQ(
@@ -224,6 +296,19 @@ TEST_F(GxSaveReaderTest, MalformedTextsGiveTheirMessages) {
       {"cy17:test.save.Derivedy3:hopng", "Invalid field:hop"},
       {"xy4:boom", "boom"},
       {"ax i5h", "Invalid char   at position 2"},
+      // Numbers that do not fit 32 bits never wrap into other numbers.
+      {"y4294967297:a", "Invalid string length"},
+      {"s4294967298:AAAA", "Invalid bytes length"},
+      {"i2147483648", "Number out of range at position 1"},
+      {"ai-2147483649h", "Number out of range at position 2"},
+      {"q:4294967296i1h", "Number out of range at position 2"},
+      {"au99999999999h", "Number out of range at position 2"},
+      {"ay1:aR4294967296h", "Invalid string reference"},
+      {"aahr4294967296h", "Invalid reference"},
+      {"jy15:test.save.Color:4294967296:0", "Number out of range at position 21"},
+      // Enum values keep to their form.
+      {"wy15:test.save.Colory3:Red:-1", "Invalid enum format"},
+      {"jy15:test.save.Color0:0", "Invalid enum format"},
   };
   for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
 }
@@ -231,7 +316,7 @@ TEST_F(GxSaveReaderTest, MalformedTextsGiveTheirMessages) {
 // A class-instance record that names a field its class lacks fails the whole
 // read; nothing partial comes back.
 TEST_F(GxSaveReaderTest, ClassInstancesAreMadeEmptyAndGetOnlyRegisteredFields) {
-  Dynamic v = GxSaveReader::read("cy17:test.save.Derivedy5:leveli7y4:timei2g");
+  Dynamic v = GxSaveReader::read("cy17:test.save.Derivedy5:leveli7y4:timei2g", savetest::allowed());
   auto* d = dynamic_cast<savetest::Derived*>(v.asObject());
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->level, 7);
@@ -241,53 +326,145 @@ TEST_F(GxSaveReaderTest, ClassInstancesAreMadeEmptyAndGetOnlyRegisteredFields) {
             "Type mismatch: Int where String was expected");
 }
 
-TEST_F(GxSaveReaderTest, AResolverDecidesWhichNamesExist) {
-  GxSaveReader r("ay15:test.save.Colorcy14:test.save.Baseg");
-  r.setResolver({[](std::string_view) -> const gx::Class* { return nullptr; },
-                 [](std::string_view) -> const gx::EnumType* { return nullptr; }});
-  try {
-    r.readValue();
-    FAIL();
-  } catch (const gx::Error& e) {
-    EXPECT_STREQ(e.what(), "Class not found test.save.Base");
-  }
+// Stored data names only the types its reader was given; every other name,
+// at any depth, is unknown, registered or not.
+TEST_F(GxSaveReaderTest, OnlyListedTypesCanBeNamed) {
+  const GxSaveReader::Allowed none;
+  const GxSaveReader::Allowed onlyBase{{savetest::Base::staticClass()}, {}};
+  const std::tuple<std::string, GxSaveReader::Allowed, std::string> cases[] = {
+      {"cy14:test.save.Baseg", none, "Class not found test.save.Base"},
+      {"Cy16:test.save.Customi10g", none, "Class not found test.save.Custom"},
+      {"Ay14:gx.util.GxSave", none, "Class not found gx.util.GxSave"},
+      {"wy15:test.save.Colory3:Red:0", none, "Enum not found test.save.Color"},
+      {"By15:test.save.Color", none, "Enum not found test.save.Color"},
+      {"cy14:gx.util.GxSaveg", savetest::allowed(), "Class not found gx.util.GxSave"},
+      {"oy1:acy17:test.save.Derivedgg", onlyBase, "Class not found test.save.Derived"},
+      {"cy14:test.save.Basey5:levelcy17:test.save.Derivedgg", onlyBase,
+       "Class not found test.save.Derived"},
+  };
+  for (const auto& [text, allowed, message] : cases)
+    EXPECT_EQ(errorOf(text, allowed), message) << text;
+
+  Dynamic v = GxSaveReader::read("acy14:test.save.BasegR0h", onlyBase);
+  EXPECT_NE(dynamic_cast<savetest::Base*>(v.asArray()->get(0).asObject()), nullptr);
+  EXPECT_EQ(v.asArray()->get(1).asString(), "test.save.Base");
 }
 
 // Save files are outside input: no text may build a value that contains
 // itself, go deeper than the stack allows or take more memory than its size
-// warrants.
-TEST_F(GxSaveReaderTest, HostileTextsAreRefused) {
+// warrants. Each hostile text gets a clear error; under AddressSanitizer the
+// heap the read takes is measured as well.
+TEST_F(GxSaveReaderTest, HostileTextsAreRefusedWithinBoundedMemory) {
   const int max = GxSaveReader::MAX_DEPTH;
-  std::string deep = std::string(max, 'a') + std::string(max, 'h');
-  EXPECT_EQ(GxSaveReader::read(deep).asArray()->length(), 1);
-  EXPECT_EQ(errorOf("a" + deep + "h"), "Nesting too deep");
-
-  // A reference that would carry a deep value deeper still.
-  std::string chain = std::string(max - 1, 'a') + std::string(max - 1, 'h');
-  EXPECT_EQ(errorOf("a" + chain + "aar1hhh"), "Nesting too deep");
-
-  EXPECT_EQ(errorOf("ar0h"), "Invalid reference");        // itself
-  EXPECT_EQ(errorOf("oy1:aar0hg"), "Invalid reference");  // its parent
-  EXPECT_EQ(errorOf("au2000000000h"), "Data too large");  // before allocating
-  EXPECT_EQ(errorOf("bR0h"), "Invalid string reference");
-
+  auto times = [](const std::string& piece, std::size_t n) {
+    std::string out;
+    out.reserve(piece.size() * n);
+    for (std::size_t i = 0; i < n; ++i) out += piece;
+    return out;
+  };
+  const std::string deep(20000, 'a');  // about the size that once overflowed the stack
   // Each level holds the previous one twice: 2^40 values once expanded.
   std::string bomb = "au1000h";
   // Containers are numbered as they open, the outermost first.
   for (int i = 0; i < 40; ++i) bomb = "a" + bomb + "r" + std::to_string(40 - i) + "h";
-  EXPECT_EQ(errorOf(bomb), "Data too large");
-
-  // A long string copied through many references.
-  std::string copies = "ay4000:" + std::string(4000, 'x');
-  for (int i = 0; i < 2000; ++i) copies += "R0";
-  EXPECT_EQ(errorOf(copies + "h"), "Data too large");
-
   std::string wide = "o";
   for (int i = 0; i <= GxSaveReader::MAX_FIELDS; ++i) {
     std::string name = "f" + std::to_string(i);
     wide += "y" + std::to_string(name.size()) + ":" + name + "n";
   }
-  EXPECT_EQ(errorOf(wide + "g"), "Too many fields");
+
+  const std::pair<std::string, const char*> cases[] = {
+      // Every path that nests counts against the one limit.
+      {"a" + deep, "Nesting too deep"},
+      {std::string(20000, 'A') + "y1:a", "Nesting too deep"},
+      {std::string(20000, 'B') + "y1:a", "Nesting too deep"},
+      {std::string(20000, 'x'), "Nesting too deep"},
+      {times("xA", 10000), "Nesting too deep"},
+      {"o" + std::string(20000, 'A'), "Nesting too deep"},
+      {"b" + std::string(20000, 'B'), "Nesting too deep"},
+      {std::string(20000, 'c'), "Nesting too deep"},
+      {std::string(20000, 'C'), "Nesting too deep"},
+      {std::string(20000, 'w'), "Nesting too deep"},
+      {std::string(20000, 'j'), "Nesting too deep"},
+      {std::string(20000, 'M'), "Nesting too deep"},
+      {std::string(20000, 'l'), "Nesting too deep"},
+      {times("q:1", 20000), "Nesting too deep"},
+      {times("oy1:a", 20000), "Nesting too deep"},
+      // A reference that would carry a deep value deeper still.
+      {"a" + std::string(max - 1, 'a') + std::string(max - 1, 'h') + "aar1hhh", "Nesting too deep"},
+      // Many small things that each take far more memory than their bytes.
+      {"a" + times("bh", 4000000) + "h", "Data too large"},
+      {"a" + times("og", 100000) + "h", "Data too large"},
+      {"a" + times("ah", 100000) + "h", "Data too large"},
+      {"l" + times("Mh", 100000) + "h", "Data too large"},
+      {"a" + times("u9999", 1000) + "h", "Data too large"},
+      {"au2000000000h", "Data too large"},  // before allocating
+      {bomb, "Data too large"},
+      // A long string copied through many references.
+      {"ay4000:" + std::string(4000, 'x') + times("R0", 2000) + "h", "Data too large"},
+      {wide + "g", "Too many fields"},
+      {"ar0h", "Invalid reference"},        // itself
+      {"oy1:aar0hg", "Invalid reference"},  // its parent
+      {"bR0h", "Invalid string reference"},
+      // Classes nobody listed, at the top and inside, registered or not.
+      {"cy14:gx.util.GxSaveg", "Class not found gx.util.GxSave"},
+      {"oy1:aCy14:gx.util.GxSavegg", "Class not found gx.util.GxSave"},
+      {"ay4:dataAy10:gx.GxBasich", "Class not found gx.GxBasic"},
+  };
+  for (const auto& [text, message] : cases) {
+    HeapPeak heap;
+    EXPECT_EQ(errorOf(text), message) << text.substr(0, 40);
+    // The text itself is copied once; what the read makes is within its
+    // budget, with room for the containers' own growth.
+    if (HeapPeak::measured()) {
+      EXPECT_GE(heap.peak(), text.size());  // the copy of the text, at least
+      EXPECT_LE(heap.peak(), 2 * text.size() + 3 * GxSaveReader::budget(text.size()))
+          << text.substr(0, 40);
+    }
+  }
+}
+
+// The depth limit is the same for reading and writing, so what the writer
+// writes at the limit reads back and one level more is refused by both.
+TEST_F(GxSaveReaderTest, ReaderAndWriterShareTheLimits) {
+  const int max = GxSaveReader::MAX_DEPTH;
+  const std::string atLimit = std::string(max, 'a') + std::string(max, 'h');
+  EXPECT_EQ(GxSaveWriter::write(GxSaveReader::read(atLimit)), atLimit);
+  EXPECT_EQ(errorOf("a" + atLimit + "h"), "Nesting too deep");
+
+  // A class value is a level of its own: its name is read one level down.
+  const std::string cls =
+      std::string(max - 1, 'a') + "Ay14:test.save.Base" + std::string(max - 1, 'h');
+  EXPECT_EQ(GxSaveWriter::write(GxSaveReader::read(cls, savetest::allowed())), cls);
+  EXPECT_EQ(errorOf("a" + cls + "h"), "Nesting too deep");
+  Dynamic inside = Dynamic(savetest::Base::staticClass());
+  for (int i = 0; i < max; ++i) inside = Dynamic(make<gx::Array>(std::vector<Dynamic>{inside}));
+  EXPECT_THROW(GxSaveWriter::write(inside), gx::Error);
+
+  // Memory: a text within its budget reads back; the writer refuses a value
+  // whose text would be too small for what it holds, and so does the reader.
+  const std::size_t count = 2 * GxSaveReader::COST_FLOOR / GxSaveReader::VALUE_COST;
+  EXPECT_EQ(errorOf("au" + std::to_string(count) + "h"), "Data too large");
+  Dynamic many = GxSaveReader::read("au1000h");
+  many.asArray()->items.resize(count);
+  try {
+    GxSaveWriter::write(many);
+    ADD_FAILURE() << "written";
+  } catch (const gx::Error& e) {
+    EXPECT_STREQ(e.what(), "Cannot serialize a value this large");
+  }
+}
+
+// What reads is what the writer can write back: data the writer would refuse
+// is refused on reading, with the writer's reason.
+TEST_F(GxSaveReaderTest, ReadingRefusesWhatCouldNeverBeWrittenBack) {
+  EXPECT_EQ(errorOf("v1e999"), "Cannot serialize Invalid Date");
+  // A few bytes name many copies of a long string: fine for the reader's
+  // budget of this text, too much for the text the writer would make of it.
+  std::string copies = "ay4000:" + std::string(4000, 'x');
+  for (int i = 0; i < 2000; ++i) copies += "R0";
+  EXPECT_EQ(errorOf(copies + "h" + std::string(200000, ' ')),
+            "Cannot serialize a value this large");
 }
 
 }  // namespace

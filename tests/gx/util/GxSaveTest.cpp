@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "gx/util/SaveTestTypes.h"
 #include "platform/SharedObject.h"
 
 namespace {
@@ -56,9 +57,9 @@ TEST_F(GxSaveTest, NewSlotStartsEmptyAndCloseWritesItThenUnbinds) {
   int calls = 0;
   bool told = false;
   EXPECT_TRUE(save->close(0, gx::delegate([&](bool ok) {
-    ++calls;
-    told = ok;
-  })));
+                            ++calls;
+                            told = ok;
+                          })));
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(told);
   EXPECT_EQ(slurp(slot("fresh")), "og");
@@ -155,9 +156,9 @@ TEST_F(GxSaveTest, DamagedFileIsKeptAndTheSlotStartsEmpty) {
   ASSERT_TRUE(save->close());
   spill(slot("quelbrand"), "Q" + slurp(slot("quelbrand")));
 
-  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
   ASSERT_TRUE(save->bind("quelbrand"));
-  std::string trace = testing::internal::GetCapturedStderr();
+  std::string trace = testing::internal::GetCapturedStdout();
   EXPECT_EQ(trace, "Could not unserialize SharedObject: Invalid char Q at position 0\n");
   EXPECT_TRUE(save->data.asRecord()->fields().empty());
   EXPECT_EQ(slurp(slot("quelbrand") += ".bad"), "Qoy5:totali40g");
@@ -171,9 +172,9 @@ TEST_F(GxSaveTest, DamagedFileIsKeptAndTheSlotStartsEmpty) {
 
 TEST_F(GxSaveTest, AFileThatHoldsNoObjectCountsAsDamaged) {
   spill(slot("odd"), "i5");
-  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
   ASSERT_TRUE(save->bind("odd"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Could not unserialize SharedObject: Invalid object\n");
   EXPECT_TRUE(save->data.isRecord());
   EXPECT_TRUE(fs::exists(slot("odd") += ".bad"));
@@ -185,6 +186,66 @@ TEST_F(GxSaveTest, ReachableByName) {
   EXPECT_TRUE(gx::getField(s, "data").isRecord());
   EXPECT_TRUE(gx::callMethod(s, "close").toBool());
   EXPECT_TRUE(fs::exists(slot("byname")));
+
+  savetest::registerTypes();
+  spill(slot("byname"), "cy14:test.save.Basey5:leveli2g");
+  std::vector<const gx::Class*> classes{savetest::Base::staticClass()};
+  EXPECT_TRUE(
+      gx::callMethod(s, "bind",
+                     std::vector<Dynamic>{"byname", gx::Convert<decltype(classes)>::to(classes)})
+          .toBool());
+  EXPECT_EQ(gx::getField(gx::getField(s, "data"), "level").toInt(), 2);
+}
+
+// The data of a slot is a record or an instance of a class its user listed;
+// anything else, at the top or inside, leaves the slot empty and keeps the
+// file, as for a damaged one.
+TEST_F(GxSaveTest, ASlotHoldsOnlyRecordsAndTheClassesItsUserLists) {
+  savetest::registerTypes();
+  const std::string record =
+      "cy17:test.save.Derivedy5:leveli3y5:extraoy1:awy15:test.save.Colory4:Blue:0gg";
+  spill(slot("game"), record);
+  ASSERT_TRUE(save->bind("game", {savetest::Derived::staticClass()}, {savetest::colorEnum()}));
+  auto* d = dynamic_cast<savetest::Derived*>(save->data.asObject());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->level, 3);
+  EXPECT_EQ(d->extra.get("a").asEnum()->constructorName(), "Blue");
+  ASSERT_TRUE(save->close());
+  EXPECT_EQ(slurp(slot("game")).substr(0, 22), "cy17:test.save.Derived");
+
+  const std::pair<std::string, std::string> refused[] = {
+      {record, "Class not found test.save.Derived"},  // the engine lists nothing
+      {"oy1:acy14:gx.util.GxSavegg", "Class not found gx.util.GxSave"},
+      {"bh", "Invalid object"},
+      {"Ay14:test.save.Base", "Class not found test.save.Base"},
+      {"ai1h", "Invalid object"},
+  };
+  for (const auto& [text, message] : refused) {
+    fs::remove(slot("game") += ".bad");
+    spill(slot("game"), text);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(save->bind("game"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Could not unserialize SharedObject: " + message + "\n");
+    EXPECT_TRUE(save->data.asRecord()->fields().empty()) << text;
+    EXPECT_EQ(slurp(slot("game") += ".bad"), text);
+  }
+}
+
+// A hand-made engine slot that once overflowed the stack at every start: the
+// slot starts empty, the file is kept aside, and the next start is clean.
+TEST_F(GxSaveTest, AHostileEngineSlotDoesNotStopTheStart) {
+  for (char code : {'A', 'B', 'x', 'a'}) {
+    fs::remove(slot("gx") += ".bad");
+    spill(slot("gx"), std::string(17000, code));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(save->bind("gx"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Could not unserialize SharedObject: Nesting too deep\n");
+    EXPECT_TRUE(save->data.asRecord()->fields().empty());
+    EXPECT_FALSE(fs::exists(slot("gx")));
+    ASSERT_TRUE(save->bind("gx"));
+  }
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ inline void registerTypes() {
   colorEnum();
 }
 
+// Every type above, as a save file of the tests may hold them.
+inline gx::util::GxSaveReader::Allowed allowed() {
+  registerTypes();
+  return {{Base::staticClass(), Derived::staticClass(), Custom::staticClass()}, {colorEnum()}};
+}
+
 inline gx::Dynamic color(int index, std::vector<gx::Dynamic> args = {}) {
   return gx::Dynamic(gx::make<gx::EnumValue>(colorEnum(), index, std::move(args)));
 }

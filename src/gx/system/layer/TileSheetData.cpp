@@ -1,5 +1,8 @@
 #include "gx/system/layer/TileSheetData.h"
 
+#include "gx/system/layer/frames/GxRotatedFrame.h"
+#include "gx/util/loaders/TexturePackerData.h"
+
 namespace gx::system::layer {
 
 using frames::GxFrame;
@@ -84,6 +87,43 @@ Ref<GxSpriteFrames> TileSheetData::getSpriteSheetFrames(
     }
   }
   gxSpriteFrames.emplace(key, collection);
+  return collection;
+}
+
+Ref<GxFrame> TileSheetData::addTexturePackerFrame(const util::loaders::TextureAtlasFrame& record) {
+  const std::string& key = record.name;
+  auto found = gxFrames.find(key);
+  if (found != gxFrames.end()) return found->second;
+  Ref<GxFrame> frame =
+      record.rotated ? Ref<GxFrame>(make<frames::GxRotatedFrame>(this)) : make<GxFrame>(this);
+  frame->trimmed = record.trimmed;
+  frame->name = key;
+  if (record.sourceSize) frame->sourceSize->set(record.sourceSize->x, record.sourceSize->y);
+  if (record.offset) frame->offset->set(record.offset->x, record.offset->y);
+  frame->center->set(0, 0);
+  frame->frame = record.frame.value_or(platform::Rectangle());
+  const double w = frame->frame->width, h = frame->frame->height;
+  if (record.rotated)
+    frame->center->set(h * 0.5 + frame->offset->x, w * 0.5 + frame->offset->y);
+  else
+    frame->center->set(w * 0.5 + frame->offset->x, h * 0.5 + frame->offset->y);
+  frame->additionalAngle = record.additionalAngle;
+  frame->tileID = tileSheet->addTileRectID(*frame->frame, platform::Point(w * 0.5, h * 0.5));
+  gxFrames.emplace(key, frame);
+  frameNames.push_back(key);
+  framesArr.push_back(frame);
+  return frame;
+}
+
+Ref<GxSpriteFrames> TileSheetData::getTexturePackerFrames(util::loaders::TexturePackerData& data) {
+  auto found = gxSpriteFrames.find(data.assetName);
+  if (found != gxSpriteFrames.end()) return found->second;
+  data.parseData();
+  auto collection = make<GxSpriteFrames>(data.assetName);
+  const std::size_t count = data.frames.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (data.frames[i]) collection->addFrame(addTexturePackerFrame(*data.frames[i]));
+  gxSpriteFrames.emplace(data.assetName, collection);
   return collection;
 }
 

@@ -12,6 +12,11 @@
 #include "gx/system/layer/frames/GxFrame.h"
 #include "gx/system/layer/frames/GxSpriteFrames.h"
 
+namespace gx::util::loaders {
+class TextureAtlasFrame;
+class TexturePackerData;
+}  // namespace gx::util::loaders
+
 namespace gx::system::layer {
 
 // The tile sheet of one cached bitmap: it owns the platform sheet, and the
@@ -42,6 +47,13 @@ class TileSheetData : public Object, public interfaces::IGxDestroyable {
   // middle without one).
   Ref<frames::GxSpriteFrames> getSpriteSheetFrames(
       const Region& region, const std::optional<platform::Point>& point = std::nullopt);
+  // The frame of an atlas record, made once per picture name: a frame
+  // turned back upright when the record is rotated, centred on the middle
+  // of its stored area.
+  Ref<frames::GxFrame> addTexturePackerFrame(const util::loaders::TextureAtlasFrame& record);
+  // Every picture of the atlas in description order, registered under the
+  // atlas image's path; the description is read first when needed.
+  Ref<frames::GxSpriteFrames> getTexturePackerFrames(util::loaders::TexturePackerData& data);
   bool containsFrame(const std::string& name) const;
   Ref<frames::GxFrame> getFrame(const std::string& name) const;
   // Drops every frame's pixel copies after the bitmap's pixels changed.

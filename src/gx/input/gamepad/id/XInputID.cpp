@@ -1,0 +1,10 @@
+#include "gx/input/gamepad/id/XInputID.h"
+
+namespace gx::input::gamepad::id {
+
+void XInputID::initStatics() {
+  LEFT_ANALOG_STICK = make<GxGamepadAnalogStick>(0, 1);
+  RIGHT_ANALOG_STICK = make<GxGamepadAnalogStick>(3, 4);
+}
+
+}  // namespace gx::input::gamepad::id

@@ -1,0 +1,14 @@
+#include "gx/text/pxText/PxFontSymbol.h"
+
+namespace gx::text::pxText {
+
+void PxFontSymbol::registerClass() {
+  ClassBuilder<PxFontSymbol>("gx.text.pxText.PxFontSymbol")
+      .constructor<>()
+      .field("xoffset", &PxFontSymbol::xoffset)
+      .field("yoffset", &PxFontSymbol::yoffset)
+      .field("xadvance", &PxFontSymbol::xadvance)
+      .field("tileID", &PxFontSymbol::tileID);
+}
+
+}  // namespace gx::text::pxText
