@@ -43,3 +43,5 @@ fuzz text_layout_fuzz text 2048
 fuzz gamepad_events_fuzz gamepad 4096
 fuzz atlas_description_fuzz atlas 8192
 fuzz bitmap_font_fuzz font 4096
+# The asset registry's manifest; its warnings go to standard output.
+fuzz manifest_fuzz manifest 4096 -dict=fuzz/save.dict -close_fd_mask=1

@@ -1,10 +1,33 @@
 #include "game/Registration.h"
 
+#include "game/AchievementsMgr.h"
+#include "game/AchievementsSaveData.h"
+#include "game/Audio.h"
+#include "game/ComicState.h"
+#include "game/DefaultAssetLibrary.h"
+#include "game/DocumentClass.h"
+#include "game/Main.h"
+#include "game/NinebellGamesPreloaderState.h"
+#include "game/OstrovaGamesPreloaderState.h"
+#include "game/PlayState.h"
+#include "game/Reg.h"
+#include "game/Steam.h"
+#include "game/SteamUtils.h"
+#include "game/Translation.h"
+#include "game/ent/Clouds.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
 #include "game/ent/char/Char.h"
 #include "game/ent/char/FSM.h"
 #include "game/ent/char/FSMState.h"
+#include "game/ent/Timer.h"
+#include "game/menu/LvlData.h"
+#include "game/menu/MenuBackground.h"
+#include "game/menu/multi/MultiMenu.h"
+#include "game/menu/multi/PlayerSetup.h"
+#include "game/util/GamePad.h"
+#include "game/util/MusicManager.h"
+#include "game/util/TrackFader.h"
 #include "gx/EngineRegistration.h"
 
 namespace game {
@@ -15,11 +38,38 @@ void registerGameClasses() {
   done = true;
   gx::registerEngineClasses();
   // Each game class adds its registration call here, bases before subclasses.
+  DefaultAssetLibrary::registerClass();
   ent::Entity::registerClass();
   ent::EntGroup::registerClass();
   ent::chr::FSMState::registerClass();
   ent::chr::FSM::registerClass();
   ent::chr::Char::registerClass();
+  util::TrackFader::registerClass();
+  util::MusicManager::registerClass();
+  util::GamePad::registerClass();
+  menu::LvlData::registerClass();
+  menu::multi::PlayerSetup::registerClass();
+  AchievementsSaveData::registerClass();
+  AchievementsMgr::registerClass();
+  ent::Clouds::registerClass();
+  ent::Timer::registerClass();
+  PlayState::registerClass();
+  ComicState::registerClass();
+  menu::MenuBackground::registerClass();
+  OstrovaGamesPreloaderState::registerClass();
+  NinebellGamesPreloaderState::registerClass();
+  Main::registerClass();
+  DocumentClass::registerClass();
+}
+
+void initGameStatics() {
+  Reg::initStatics();
+  Audio::initStatics();
+  Translation::initStatics();
+  AchievementsMgr::initStatics();
+  Steam::initStatics();
+  SteamUtils::initStatics();
+  menu::multi::MultiMenu::initStatics();
 }
 
 }  // namespace game

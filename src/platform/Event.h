@@ -19,6 +19,7 @@ class Event : public gx::Object {
   static constexpr const char* RESIZE = "resize";
   static constexpr const char* ADDED_TO_STAGE = "addedToStage";
   static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
+  static constexpr const char* CHANGE = "change";
 
   explicit Event(std::string type_) : type(std::move(type_)) {}
 

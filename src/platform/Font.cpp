@@ -85,6 +85,13 @@ gx::Ref<Font> Font::registerFont(const std::string& fontName, const std::string&
   return font;
 }
 
+gx::Ref<Font> Font::registerFontBytes(const std::string& fontName, gx::Ref<gx::Bytes> data,
+                                      bool antiAliased, const std::string& id) {
+  gx::Ref<Font> font = registerFont(fontName, id, antiAliased);
+  font->bytes = std::move(data);
+  return font;
+}
+
 gx::Ref<Font> Font::find(const std::string& fontName) {
   for (const gx::Ref<Font>& f : registry().fonts)
     if (f->fontName == fontName) return f;
@@ -125,7 +132,12 @@ void* Font::face(int size, int style) const {
   auto it = faces_.find(size);
   if (it == faces_.end()) {
     TTF_Font* f = nullptr;
-    if (ttfReady()) f = TTF_OpenFont(resolve(path).c_str(), size);
+    if (ttfReady() && bytes) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data.data(), static_cast<int>(bytes->data.size()));
+      if (rw) f = TTF_OpenFontRW(rw, 1, size);
+    } else if (ttfReady()) {
+      f = TTF_OpenFont(resolve(path).c_str(), size);
+    }
     if (f) {
       TTF_SetFontHinting(f, TTF_HINTING_NONE);
       TTF_SetFontKerning(f, 0);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "gx/runtime/Bytes.h"
 #include "gx/runtime/Object.h"
 #include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
@@ -34,6 +35,10 @@ class Font : public gx::Object {
   // Text asks for fonts by this name; registering a name again replaces it.
   static gx::Ref<Font> registerFont(const std::string& fontName, const std::string& path,
                                     bool antiAliased);
+  // The same for a font file held in memory (carried inside the executable);
+  // id names it as a path would.
+  static gx::Ref<Font> registerFontBytes(const std::string& fontName, gx::Ref<gx::Bytes> bytes,
+                                         bool antiAliased, const std::string& id);
   // The font registered under the name, or null.
   static gx::Ref<Font> find(const std::string& fontName);
   // The first font registered, which stands in for names nobody registered.
@@ -55,6 +60,8 @@ class Font : public gx::Object {
 
   std::string fontName;
   std::string path;
+  // The font file's bytes when it is read from memory, else null.
+  gx::Ref<gx::Bytes> bytes;
   bool antiAliased = true;
 
  private:

@@ -13,6 +13,7 @@
 
 #include "gx/runtime/ClassBuilder.h"
 #include "gx/runtime/Make.h"
+#include "platform/AssetLibrary.h"
 #include "platform/AudioDevice.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
@@ -27,6 +28,7 @@
 #include "platform/TextField.h"
 #include "platform/TextFormat.h"
 #include "platform/Tilesheet.h"
+#include "platform/Timer.h"
 
 namespace platform {
 
@@ -43,6 +45,9 @@ Window& window() {
   return w;
 }
 
+Lib::Package packageInfo;
+std::vector<std::string> arguments;
+std::function<void()> mainLoop;
 bool manualClock = false;
 std::int32_t manualTime = 0;
 std::function<bool(const std::string&)> urlOpener;
@@ -89,6 +94,7 @@ Stage* Lib::init(const WindowOptions& options) {
   o.height = options.height;
   o.resizable = options.resizable;
   o.fullscreen = options.fullscreen;
+  o.borderless = options.borderless;
   w.renderer = std::make_unique<Renderer>(o);
   w.stage = gx::make<Stage>(w.renderer.get());
   w.current = gx::make<Sprite>();
@@ -97,7 +103,61 @@ Stage* Lib::init(const WindowOptions& options) {
   return w.stage.get();
 }
 
+void Lib::setPackage(const std::string& company, const std::string& file,
+                     const std::string& packageId, const std::string& version) {
+  packageInfo = {company, file, packageId, version};
+}
+
+const Lib::Package& Lib::package() {
+  return packageInfo;
+}
+
+void Lib::create(const std::function<void()>& onReady, std::int32_t width, std::int32_t height,
+                 double frameRate, std::uint32_t background, std::int32_t flags,
+                 const std::string& title) {
+  WindowOptions o;
+  o.title = title;
+  o.width = width;
+  o.height = height;
+  o.resizable = (flags & RESIZABLE) != 0;
+  o.fullscreen = (flags & FULLSCREEN) != 0;
+  o.borderless = (flags & BORDERLESS) != 0;
+  Stage* s = init(o);
+  // The window closes however the program leaves the loop.
+  struct Close {
+    ~Close() { shutdown(); }
+  } close;
+  if (frameRate > 0) s->frameRate = frameRate;
+  s->color = background & 0xFFFFFF;
+  if (onReady) onReady();
+  if (mainLoop)
+    mainLoop();
+  else
+    run();
+}
+
+void Lib::setMainLoop(std::function<void()> loop) {
+  mainLoop = std::move(loop);
+}
+
+void Lib::setArgs(std::vector<std::string> args) {
+  arguments = std::move(args);
+}
+
+const std::vector<std::string>& Lib::args() {
+  return arguments;
+}
+
+std::string Lib::executableDirectory() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::string dir(base);
+  SDL_free(base);
+  return dir;
+}
+
 void Lib::shutdown() {
+  Timer::stopAll();
   Window& w = window();
   if (w.stage) w.stage->close();
   w.stage = nullptr;
@@ -195,6 +255,8 @@ void Lib::registerClasses() {
   gx::ClassBuilder<Graphics>("platform.Graphics");
   gx::ClassBuilder<BitmapData>("platform.BitmapData");
   gx::ClassBuilder<Tilesheet>("platform.Tilesheet");
+  gx::ClassBuilder<AssetLibrary>("platform.AssetLibrary").extends<EventDispatcher>();
+  gx::ClassBuilder<Timer>("platform.Timer");
   gx::ClassBuilder<TextFormat>("platform.TextFormat");
   gx::ClassBuilder<TextField>("platform.TextField");
   gx::ClassBuilder<Font>("platform.Font");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,12 +16,55 @@ struct WindowOptions {
   int height = 360;
   bool resizable = true;
   bool fullscreen = false;
+  bool borderless = false;
 };
 
 // Process-wide services of the display platform: the window and its frame
 // loop, the clock, text output, web links and the fatal-error message.
 class Lib {
  public:
+  // Window flags of create().
+  static constexpr std::int32_t FULLSCREEN = 1;
+  static constexpr std::int32_t BORDERLESS = 2;
+  static constexpr std::int32_t RESIZABLE = 4;
+  static constexpr std::int32_t HARDWARE = 8;
+  static constexpr std::int32_t VSYNC = 16;
+  static constexpr std::int32_t HW_AA = 32;
+  static constexpr std::int32_t HW_AA_HIRES = 64;
+  static constexpr std::int32_t ALLOW_SHADERS = 128;
+  static constexpr std::int32_t REQUIRE_SHADERS = 256;
+  static constexpr std::int32_t DEPTH_BUFFER = 512;
+  static constexpr std::int32_t STENCIL_BUFFER = 1024;
+
+  struct Package {
+    std::string company;
+    std::string file;
+    std::string packageId;
+    std::string version;
+  };
+
+  // Names the program: the maker's and the product's names choose the
+  // user's data folder that holds the save slots.
+  static void setPackage(const std::string& company, const std::string& file,
+                         const std::string& packageId, const std::string& version);
+  static const Package& package();
+
+  // Opens the window (a frame rate of 0 keeps the default 60, background is
+  // 0xRRGGBB, flags as above: only FULLSCREEN, BORDERLESS and RESIZABLE
+  // change anything here), calls onReady once it exists, runs the frame loop
+  // until the window closes, then closes the window.
+  static void create(const std::function<void()>& onReady, std::int32_t width, std::int32_t height,
+                     double frameRate, std::uint32_t background, std::int32_t flags,
+                     const std::string& title);
+  // Replaces the frame loop that create() runs (tests and benchmarks step
+  // frames by hand); an empty function restores run().
+  static void setMainLoop(std::function<void()> loop);
+
+  // The program's command-line arguments, without the program's name.
+  static void setArgs(std::vector<std::string> args);
+  static const std::vector<std::string>& args();
+  // The folder that holds the running executable; empty when unknown.
+  static std::string executableDirectory();
   // Milliseconds since the program started, as an integer; the scripted
   // time instead while a manual clock is in use.
   static std::int32_t getTimer();

@@ -26,6 +26,7 @@ class Renderer : public RenderTarget {
     int height = 360;
     bool resizable = true;
     bool fullscreen = false;
+    bool borderless = false;
   };
 
   // Throws gx::Error when SDL cannot give a window or a renderer.

@@ -127,15 +127,14 @@ void writeFileSafely(const std::string& path, const std::string& text) {
 std::string SharedObject::getStorageDirectory() {
   if (!storageOverride().empty()) return storageOverride();
   if (const char* env = std::getenv("KESTRANE_SAVE_DIR"); env && *env) return env;
-  static const std::string pref = [] {
-    char* p = SDL_GetPrefPath("", "Kestrane");
-    if (!p) return std::string();
-    std::string s(p);
-    SDL_free(p);
-    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
-    return s;
-  }();
-  return pref;
+  // The user's folder of the program named by Lib::setPackage.
+  const Lib::Package& pkg = Lib::package();
+  char* p = SDL_GetPrefPath(pkg.company.c_str(), pkg.file.empty() ? "Kestrane" : pkg.file.c_str());
+  if (!p) return std::string();
+  std::string s(p);
+  SDL_free(p);
+  while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+  return s;
 }
 
 void SharedObject::setStorageDirectory(const std::string& dir) {

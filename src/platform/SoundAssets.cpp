@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "gx/runtime/Make.h"
+#include "platform/Assets.h"
 #include "platform/Lib.h"
 
 namespace platform {
@@ -41,6 +42,8 @@ gx::Ref<Sound> lookUp(const std::string& id) {
     Lib::trace("Sound asset \"" + id + "\" refused: not a local asset id");
     return nullptr;
   }
+  // With the game's asset library installed, sounds are its assets only.
+  if (Assets::library()) return Assets::getSound(id);
   auto sound = gx::make<Sound>();
   const Library& lib = library();
   if (auto it = lib.embedded.find(id); it != lib.embedded.end()) {

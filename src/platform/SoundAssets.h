@@ -16,6 +16,8 @@ namespace platform {
 // "assets/audio/" or "assets/sounds/" with ".ogg" added. Ids that are
 // absolute paths, climb out with "..", or name network addresses are
 // refused. Looked-up sounds are kept by id, so an effect is decoded once.
+// Once an asset library is installed (Assets), ids are looked up there
+// alone.
 class SoundAssets {
  public:
   SoundAssets() = delete;

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include "platform/Assets.h"
 #include "platform/AudioDevice.h"
 #include "platform/Joystick.h"
 #include "platform/Keyboard.h"
 #include "platform/Renderer.h"
+#include "platform/Timer.h"
 
 namespace platform {
 
@@ -40,6 +42,27 @@ void Stage::setWindowSize(std::int32_t width, std::int32_t height) {
   SDL_SetWindowSize(renderer_->window(), width, height);
 }
 
+namespace {
+SDL_Rect usableBounds(Renderer* renderer, std::int32_t w, std::int32_t h) {
+  SDL_Rect r{0, 0, w, h};
+  if (!renderer) return r;
+  int display = SDL_GetWindowDisplayIndex(renderer->window());
+  SDL_Rect usable;
+  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 &&
+      usable.h > 0)
+    r = usable;
+  return r;
+}
+}  // namespace
+
+std::int32_t Stage::fullScreenWidth() const {
+  return usableBounds(renderer_, width_, height_).w;
+}
+
+std::int32_t Stage::fullScreenHeight() const {
+  return usableBounds(renderer_, width_, height_).h;
+}
+
 void Stage::addNativeEventHook(NativeEventHook hook) {
   hooks_.push_back(std::move(hook));
 }
@@ -49,6 +72,8 @@ void Stage::step() {
   gx::Ref<Stage> keep(this);
   pumpEvents();
   if (!renderer_) return;
+  Timer::pollAll();
+  Assets::poll();
   // Sounds that ended since the last frame complete here, on this thread.
   AudioDevice::deliverEvents();
   if (!renderer_) return;

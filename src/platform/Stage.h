@@ -39,6 +39,10 @@ class Stage : public DisplayObjectContainer {
   StageDisplayState displayState() const { return displayState_; }
   void set_displayState(StageDisplayState state);
   void setWindowSize(std::int32_t width, std::int32_t height);
+  // The usable area of the display that shows the window (without task
+  // bars), in pixels; the window's size when it cannot be had.
+  std::int32_t fullScreenWidth() const;
+  std::int32_t fullScreenHeight() const;
   bool focused() const { return focused_; }
   // The pointer in window pixels.
   double pointerX() const { return pointerX_; }

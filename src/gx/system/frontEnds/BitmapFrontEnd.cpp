@@ -4,7 +4,7 @@
 
 #include "gx/util/loaders/CachedGraphics.h"
 #include "gx/util/loaders/TextureRegion.h"
-#include "platform/Lib.h"
+#include "platform/Assets.h"
 
 namespace gx::system::frontEnds {
 
@@ -217,12 +217,7 @@ CachedGraphics* BitmapFrontEnd::get_whitePixel() {
 }
 
 Ref<BitmapData> BitmapFrontEnd::loadAsset(const std::string& path) {
-  try {
-    return BitmapData::fromFile(path);
-  } catch (const Error& e) {
-    platform::Lib::trace(e.what());
-    return nullptr;
-  }
+  return platform::Assets::getBitmapData(path);
 }
 
 void BitmapFrontEnd::registerClass() {

@@ -54,8 +54,8 @@ class BitmapFrontEnd : public Object {
   // 1 x 1 white square.
   CachedGraphics* get_whitePixel();
 
-  // Loads an image file; a file that is missing or unreadable logs the
-  // platform's message and gives null.
+  // Loads an image asset through the platform's asset facade; one that is
+  // unknown, missing or unreadable logs the platform's message and gives null.
   static Ref<platform::BitmapData> loadAsset(const std::string& path);
 
   static void registerClass();

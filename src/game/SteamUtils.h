@@ -1,0 +1,23 @@
+#pragma once
+
+namespace game {
+
+// The Steam overlay pause and the controller checks. So far only the
+// overlay state the Steam binding reports is kept; the checks and their
+// pause states come with the play state's level step.
+class SteamUtils {
+ public:
+  SteamUtils() = delete;
+
+  // Sets the binding's overlay callback.
+  static void init();
+  static void whenGameOverlayActivated(bool active);
+
+  // The class's start values (program start; tests).
+  static void initStatics();
+
+  static inline bool overlayActiveOld = false;
+  static inline bool overlayActiveCurrent = false;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gx/runtime/Runtime.h"
+
+namespace game::menu {
+
+// One level of the level list, and the saved progress: the slot field
+// "total" counts the levels completed in order from the first.
+class LvlData : public gx::Object {
+  GX_CLASS(LvlData, gx::Object)
+ public:
+  // The game's save slot: progress, options, key bindings and achievement
+  // counters.
+  static inline const std::string SAVE_ID = "quelbrand";
+
+  void construct() {}
+  // name is the level's title; total the saved progress.
+  void load(const std::string& name, std::int32_t idx, std::int32_t total);
+  void update(std::int32_t total);
+
+  // The saved total; absent, negative or not a number reads as 0.
+  static std::int32_t getTotal();
+  // Stores the total and writes the slot; the slot stays bound.
+  static void setTotal(std::int32_t n);
+  // Whether the level list has an element i (0-based).
+  static bool hasNext(std::int32_t i);
+  // Element i (0-based) of the level list, or null.
+  static gx::Ref<LvlData> getNext(std::int32_t i);
+
+  static void registerClass();
+
+  std::string assetPath;
+  std::string name;
+  // Position in the level order, from 1.
+  std::int32_t idx = 0;
+  // The level's time limit in seconds, written when the level is built.
+  double minTime = 0;
+  bool locked = true;
+  bool completed = false;
+};
+
+}  // namespace game::menu

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ent/Clouds.h"
+#include "gx/GxState.h"
+#include "gx/GxSubState.h"
+
+namespace game::menu {
+
+// The whole state under every menu screen: the backdrop picture with its
+// cloud layer, and the menu music. Screens open over it as sub-states. So far
+// it shows the backdrop; the screens (the main menu first) come with the
+// menus, and until then it opens only a screen given to it.
+class MenuBackground : public gx::GxState {
+  GX_CLASS(MenuBackground, gx::GxState)
+ public:
+  // initSubState: the screen to open; null means the main menu.
+  void construct(gx::Ref<gx::GxSubState> initSubState = nullptr);
+  ~MenuBackground() override;
+  void create() override;
+  void update() override;
+  void destroy() override;
+
+  static void registerClass();
+
+  gx::Ref<ent::Clouds> clouds;
+  gx::Ref<gx::GxSubState> initSubState;
+};
+
+}  // namespace game::menu

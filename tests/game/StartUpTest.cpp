@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "GameFixture.h"
+#include "game/Audio.h"
+#include "game/Main.h"
+#include "game/NinebellGamesPreloaderState.h"
+#include "game/OstrovaGamesPreloaderState.h"
+#include "game/ProgramEntry.h"
+#include "game/Reg.h"
+#include "game/Translation.h"
+#include "game/menu/MenuBackground.h"
+#include "game/util/MusicManager.h"
+#include "gx/GxG.h"
+#include "platform/InputQueue.h"
+#include "platform/Stage.h"
+
+namespace {
+
+using game::ProgramEntry;
+using gametest::fs::path;
+using platform::Lib;
+
+// Runs the game's own start-up, as main does, with a frame loop that steps
+// `frames` frames of 16 ms on the scripted clock and calls onFrame after
+// each with the frame's number (from 1) and the milliseconds since start.
+int runGame(int frames, const std::function<void(int, int)>& onFrame = nullptr,
+            std::vector<std::string> args = {}) {
+  Lib::useManualClock(0);
+  Lib::setMainLoop([&] {
+    for (int i = 1; i <= frames && !Lib::stage()->quitRequested(); ++i) {
+      Lib::advanceClock(16);
+      Lib::step();
+      if (onFrame) onFrame(i, i * 16);
+    }
+  });
+  int rc = ProgramEntry::run(args);
+  Lib::setMainLoop(nullptr);
+  Lib::useRealClock();
+  return rc;
+}
+
+class StartUpTest : public gametest::GameFixture {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    GameFixture::SetUp();
+  }
+};
+
+TEST_F(StartUpTest, ZoomAndLogicalSizeFollowTheWindow) {
+  struct Case {
+    int w, h;
+    double zoom;
+    int gameW, gameH;
+  } cases[] = {
+      {640, 360, 2, 320, 180},     {640, 200, 5.0 / 3, 384, 120}, {1280, 720, 4, 320, 180},
+      {1920, 1080, 6, 320, 180},   {960, 540, 3, 320, 180},       {1366, 768, 4.26875, 320, 180},
+      {640, 736, 2, 320, 368},     {1296, 736, 4.05, 320, 182},   {320, 180, 1, 320, 180},
+      {100, 50, 0.3125, 320, 160}, {0, 0, 1.0 / 320, 320, 320},
+  };
+  for (const Case& c : cases) {
+    auto main = gx::make<game::Main>();
+    main->fitToWindow(c.w, c.h);
+    EXPECT_DOUBLE_EQ(main->zoom, c.zoom) << c.w << "x" << c.h;
+    EXPECT_EQ(main->gameWidth, c.gameW) << c.w << "x" << c.h;
+    EXPECT_EQ(main->gameHeight, c.gameH) << c.w << "x" << c.h;
+  }
+}
+
+TEST_F(StartUpTest, TheGameStartsRunsItsSplashesAndEndsCleanly) {
+  int ninebellAt = -1, menuAt = -1;
+  std::string menuTheme;
+  bool checkedStart = false;
+  int rc = runGame(400, [&](int frame, int ms) {
+    // Keys and clicks change nothing: neither splash can be skipped.
+    const bool down = frame % 10 < 5;
+    for (const char* key : {"ENTER", "SPACE", "ESCAPE", "A", "W"})
+      platform::InputQueue::pushKey(gx::GxG::keys->getKeyCode(key), down);
+    platform::InputQueue::pushMouseButton(320, 180, down);
+    gx::GxState* state = gx::GxG::get_state();
+    if (frame == 1) {
+      checkedStart = true;
+      EXPECT_EQ(Lib::stage()->stageWidth(), 640);
+      EXPECT_EQ(Lib::stage()->stageHeight(), 360);
+      EXPECT_EQ(gx::GxG::width, 320);
+      EXPECT_EQ(gx::GxG::height, 180);
+      EXPECT_FALSE(gx::GxG::fixedTimestep);
+      EXPECT_TRUE(dynamic_cast<game::OstrovaGamesPreloaderState*>(state));
+      EXPECT_EQ(game::Translation::langData.size(), 5u);
+      EXPECT_TRUE(game::Reg::singlePlayerGP);
+      EXPECT_FALSE(gx::GxG::mouse->visible);
+      EXPECT_TRUE(gx::GxG::plugins->get(game::util::MusicManager::staticClass()));
+      EXPECT_DOUBLE_EQ(game::Audio::factor(game::Audio::THEME_MENU), 0.5);
+    }
+    if (ninebellAt < 0 && dynamic_cast<game::NinebellGamesPreloaderState*>(state)) ninebellAt = ms;
+    if (menuAt < 0 && dynamic_cast<game::menu::MenuBackground*>(state)) {
+      menuAt = ms;
+      menuTheme = game::Audio::currentTheme.value_or("");
+    }
+  });
+  EXPECT_EQ(rc, 0);
+  EXPECT_TRUE(checkedStart);
+  // The publisher's splash stays 1.8 s, the maker's 3.25 s (frames of 16 ms).
+  EXPECT_GE(ninebellAt, 1800);
+  EXPECT_LE(ninebellAt, 1840);
+  EXPECT_GE(menuAt - ninebellAt, 3250);
+  EXPECT_LE(menuAt - ninebellAt, 3290);
+  // The hand-over: the menu backdrop, with the menu theme.
+  EXPECT_EQ(menuTheme, "menu_theme");
+  // Ended cleanly: no window, no game, no running state.
+  EXPECT_FALSE(Lib::stage());
+  EXPECT_FALSE(gx::GxG::game);
+  EXPECT_FALSE(game::Reg::m);
+}
+
+TEST_F(StartUpTest, OptionsWrittenInOneRunAreReadInTheNext) {
+  ASSERT_EQ(runGame(2,
+                    [](int frame, int) {
+                      if (frame != 2) return;
+                      game::Reg::langIdx = game::Translation::GERMAN;
+                      game::Reg::saveOpts();
+                    }),
+            0);
+  std::int32_t lang = -1;
+  ASSERT_EQ(runGame(1, [&](int, int) { lang = game::Translation::curLang; }), 0);
+  EXPECT_EQ(lang, game::Translation::GERMAN);
+}
+
+TEST_F(StartUpTest, AnErrorThatReachesTheEntryIsShownAndGivesMinusOne) {
+  Lib::setMainLoop([] { throw gx::Error("the frame loop broke"); });
+  testing::internal::CaptureStderr();
+  int rc = ProgramEntry::run({});
+  std::string err = testing::internal::GetCapturedStderr();
+  Lib::setMainLoop(nullptr);
+  EXPECT_EQ(rc, -1);
+  EXPECT_NE(err.find("Error: the frame loop broke"), std::string::npos) << err;
+  EXPECT_FALSE(Lib::stage());
+}
+
+}  // namespace
