@@ -73,6 +73,20 @@ void TiledLoader::construct(const std::string& text) {
   hasSnowTiles = hasLavaTiles = hasCastleTiles = false;
   objectCount = 0;
 
+  try {
+    build(text);
+  } catch (...) {
+    // What was built before the error is destroyed, not left to the engine
+    // signals that would otherwise keep the tilemaps alive.
+    for (const auto& entity : entities) entity->destroy();
+    for (const auto& tilemap : tilemaps) tilemap->destroy();
+    entities.clear();
+    tilemaps.clear();
+    throw;
+  }
+}
+
+void TiledLoader::build(const std::string& text) {
   if (text.size() > MAX_TEXT_BYTES) throw gx::Error("Level text is too large");
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed =

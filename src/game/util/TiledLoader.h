@@ -40,7 +40,8 @@ class TiledLoader : public gx::Object {
   static constexpr const char* PLAYER_CLASS = "ent.char.qb.Quelbrand";
 
   // Parses the text and builds everything; the caller then reads the fields
-  // and takes over the tilemaps and entities.
+  // and takes over the tilemaps and entities (and destroys them). On an error
+  // the pieces built so far are destroyed before it goes on to the caller.
   void construct(const std::string& text);
 
   // One tile layer element to one tilemap, appended to tilemaps.
@@ -90,6 +91,7 @@ class TiledLoader : public gx::Object {
   std::vector<gx::Ref<gx::GxSprite>> entities;
 
  private:
+  void build(const std::string& text);
   void readMapProperties(const pugi::xml_node& map);
   // The class an object names, checked: a class created from level data.
   const gx::Class* objectClass(const pugi::xml_node& object) const;

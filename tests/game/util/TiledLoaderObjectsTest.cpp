@@ -41,6 +41,10 @@ class Probe : public gx::GxSprite, public virtual game::ent::Entity {
                       gx::formatFloat(y) + " count " + gx::formatInt(count));
   }
   void resetEnt() override {}
+  void destroy() override {
+    journal.push_back("destroy " + gx::formatInt(ID));
+    GxSprite::destroy();
+  }
   bool set_flipped(bool v) {
     ++flipSets;
     return flipped = v;
@@ -206,8 +210,11 @@ TEST_F(TiledLoaderObjectsTest, OnlyTheFieldsAClassDeclaresCanBeSet) {
     const std::string bad =
         object("test.Probe", "0", "0", 2, property("count", "1") + property(name, "1"));
     EXPECT_EQ(errorOf(objects(good + bad)), std::string("Invalid field:") + name);
-    // The bad object was never made; the one before it was.
-    EXPECT_EQ(journal.back(), "setup 1 at -5,166 count 5") << name;
+    // The bad object was never made; the one before it was, and was
+    // destroyed with the failed level.
+    EXPECT_EQ(journal, (std::vector<std::string>{"new 0,0 count 5", "setup 1 at -5,166 count 5",
+                                                 "destroy 1"}))
+        << name;
     journal.clear();
   }
   EXPECT_EQ(errorOf(objects(object("test.Hidden", "0", "0", 1))), "Invalid class:ent.test.Hidden");
