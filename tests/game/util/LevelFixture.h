@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameFixture.h"
+#include "game/util/TiledLoader.h"
 
 namespace gametest {
 
@@ -15,6 +16,19 @@ class LevelFixture : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     fs::current_path(fs::canonical("/proc/self/exe").parent_path());
+  }
+
+  static gx::Ref<game::util::TiledLoader> loadLevel(const std::string& text) {
+    return gx::make<game::util::TiledLoader>(text);
+  }
+  // The error a level text gives, or "no error".
+  static std::string levelError(const std::string& text) {
+    try {
+      loadLevel(text);
+    } catch (const gx::Error& e) {
+      return e.what();
+    }
+    return "no error";
   }
 };
 

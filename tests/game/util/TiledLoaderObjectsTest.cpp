@@ -110,17 +110,8 @@ class TiledLoaderObjectsTest : public gametest::LevelFixture {
     journal.clear();
   }
 
-  static gx::Ref<TiledLoader> load(const std::string& body) {
-    return gx::make<TiledLoader>(tmx(body));
-  }
-  static std::string errorOf(const std::string& body) {
-    try {
-      load(body);
-    } catch (const gx::Error& e) {
-      return e.what();
-    }
-    return "no error";
-  }
+  static gx::Ref<TiledLoader> load(const std::string& body) { return loadLevel(tmx(body)); }
+  static std::string errorOf(const std::string& body) { return levelError(tmx(body)); }
   static Probe& probe(const TiledLoader& l, std::size_t i) {
     return dynamic_cast<Probe&>(*l.entities.at(i));
   }

@@ -20,15 +20,8 @@ using gx::util::GxRandom;
 
 class TiledLoaderTest : public gametest::LevelFixture {
  protected:
-  static gx::Ref<TiledLoader> load(const std::string& text) { return gx::make<TiledLoader>(text); }
-  static std::string errorOf(const std::string& text) {
-    try {
-      load(text);
-    } catch (const gx::Error& e) {
-      return e.what();
-    }
-    return "no error";
-  }
+  static gx::Ref<TiledLoader> load(const std::string& text) { return loadLevel(text); }
+  static std::string errorOf(const std::string& text) { return levelError(text); }
   // The cells of the loader's only tilemap.
   static std::vector<std::int32_t> cells(const TiledLoader& l) {
     return l.tilemaps.at(0)->getData();
