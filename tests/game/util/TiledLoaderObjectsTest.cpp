@@ -10,6 +10,7 @@
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/LevelFixture.h"
 #include "game/util/TiledLoader.h"
+#include "gx/util/GxRandom.h"
 
 namespace {
 
@@ -238,6 +239,45 @@ TEST_F(TiledLoaderObjectsTest, FlamePitsTakeTheCraterLookAfterLavaOrSnowTiles) {
     EXPECT_EQ(probe(*loader, 0).cratersAtBirth, c.atBirth) << c.body;
     EXPECT_EQ(game::ent::FlamePit::spawnCraters, c.after) << c.body;
   }
+}
+
+TEST_F(TiledLoaderObjectsTest, ALevelFileAsTiledWritesItLoadsWhole) {
+  game::Reg::singlePlayerGP = gx::make<game::util::GamePad>(0, "A", "W", "D", "S");
+  gx::util::GxRandom::set_globalSeed(99);
+  auto loader = loadLevel(gametest::slurp(KESTRANE_TEST_DATA "/levels/sample.tmx"));
+  EXPECT_EQ(static_cast<std::uint32_t>(loader->bgColor), 0xFF1F2E4Au);
+  EXPECT_EQ(loader->time, 12.5);
+  EXPECT_TRUE(loader->darkness);
+  EXPECT_TRUE(loader->jumpDisabled);  // present, whatever its value
+  EXPECT_FALSE(loader->stopDisabled || loader->rain || loader->snow);
+  EXPECT_TRUE(loader->hasLavaTiles && loader->hasSnowTiles);
+  EXPECT_FALSE(loader->hasCastleTiles);
+
+  // Picks in reading order: over 5 and 6, over lava ground 20 and 21 (ice
+  // 27 and 28 get caps without one), then over the ground below row 3's gap.
+  gx::util::GxRandom::set_globalSeed(99);
+  std::vector<std::int32_t> picks;
+  for (int i = 0; i < 5; ++i) picks.push_back(TiledLoader::getRandomGrassTile());
+  const auto lava = [](std::int32_t g) { return g < 0 ? 14 : 15 + g; };
+  const auto data = loader->tilemaps.at(0)->getData();
+  EXPECT_EQ(std::vector<std::int32_t>(data.begin() + 16, data.begin() + 24),
+            (std::vector<std::int32_t>{picks[0], picks[1], -1, lava(picks[2]), lava(picks[3]), 29,
+                                       29, 15}));
+  EXPECT_EQ(std::vector<std::int32_t>(data.begin() + 24, data.begin() + 32),
+            (std::vector<std::int32_t>{5, 6, picks[4], 20, 21, 27, 28, 15}));
+
+  ASSERT_EQ(loader->entities.size(), 3u);
+  EXPECT_EQ(loader->entities[0]->x, 2);  // 8 - 6
+  EXPECT_EQ(loader->entities[0]->y, 32 + 180 - 20);
+  const Probe& p = probe(*loader, 1);
+  EXPECT_EQ(p.count, 3);
+  EXPECT_TRUE(p.flipped);
+  EXPECT_EQ(p.y, 32 + 180 - 14);
+  const auto& w = dynamic_cast<const WideProbe&>(*loader->entities[2]);
+  EXPECT_EQ(w.extra, -240);
+  EXPECT_EQ(w.gfx, "orange");
+  EXPECT_EQ(w.x, 95);  // 100 - 5.5, rounded half up
+  EXPECT_EQ(w.y, 48 + 180 - 14);
 }
 
 TEST_F(TiledLoaderObjectsTest, SpawnMakesTheSinglePlayersHero) {
