@@ -36,13 +36,26 @@
 #include "gx/system/GxSound.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/GxVersion.h"
+#include "gx/system/debug/ConsoleUtil.h"
+#include "gx/system/debug/GraphicCloseButton.h"
+#include "gx/system/debug/GraphicWindowHandle.h"
+#include "gx/system/debug/LogStyle.h"
+#include "gx/system/debug/Tracker.h"
+#include "gx/system/debug/TrackerProfile.h"
+#include "gx/system/debug/Watch.h"
+#include "gx/system/debug/Window.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/BitmapLogFrontEnd.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/ConsoleFrontEnd.h"
+#include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/system/frontEnds/VCRFrontEnd.h"
+#include "gx/system/frontEnds/WatchFrontEnd.h"
 #include "gx/system/layer/DrawStackItem.h"
 #include "gx/system/layer/Region.h"
 #include "gx/system/layer/TileSheetData.h"
@@ -50,6 +63,8 @@
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 #include "gx/system/layer/frames/GxSpriteFrames.h"
 #include "gx/system/replay/CodeValuePair.h"
+#include "gx/system/replay/FrameRecord.h"
+#include "gx/system/replay/GxReplay.h"
 #include "gx/system/replay/MouseRecord.h"
 #include "gx/system/scaleModes/BaseScaleMode.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
@@ -164,6 +179,8 @@ void registerEngineClasses() {
   system::frontEnds::InputFrontEnd::registerClass();
   system::replay::CodeValuePair::registerClass();
   system::replay::MouseRecord::registerClass();
+  system::replay::FrameRecord::registerClass();
+  system::replay::GxReplay::registerClass();
   input::registerInputClasses();
   input::GxSwipe::registerClass();
   input::touch::GxTouch::registerClass();
@@ -187,6 +204,19 @@ void registerEngineClasses() {
   system::GxVersion::registerClass();
   system::ui::GxFocusLostScreen::registerClass();
   system::ui::GxSystemButton::registerClass();
+  system::debug::LogStyle::registerClass();
+  system::debug::ConsoleUtil::registerClass();
+  system::debug::TrackerProfile::registerClass();
+  system::debug::GraphicCloseButton::registerClass();
+  system::debug::GraphicWindowHandle::registerClass();
+  system::debug::Window::registerClass();
+  system::debug::Watch::registerClass();
+  system::debug::Tracker::registerClass();
+  system::frontEnds::LogFrontEnd::registerClass();
+  system::frontEnds::ConsoleFrontEnd::registerClass();
+  system::frontEnds::WatchFrontEnd::registerClass();
+  system::frontEnds::BitmapLogFrontEnd::registerClass();
+  system::frontEnds::DebuggerFrontEnd::registerClass();
   text::pxText::PxFontSymbol::registerClass();
   text::pxText::PxBitmapFont::registerClass();
   text::GxTextFormat::registerClass();

@@ -43,6 +43,10 @@ void GxG::initStatics() {
   gamepads = nullptr;
   swipes.clear();
   inputs = make<system::frontEnds::InputFrontEnd>();
+  console = make<system::frontEnds::ConsoleFrontEnd>();
+  log = make<system::frontEnds::LogFrontEnd>();
+  bitmapLog = make<system::frontEnds::BitmapLogFrontEnd>();
+  watch = make<system::frontEnds::WatchFrontEnd>();
   debugger = make<system::frontEnds::DebuggerFrontEnd>();
   vcr = make<system::frontEnds::VCRFrontEnd>();
   bitmap = make<system::frontEnds::BitmapFrontEnd>();

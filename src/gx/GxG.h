@@ -14,13 +14,17 @@
 #include "gx/system/GxQuadTree.h"
 #include "gx/system/GxVersion.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/BitmapLogFrontEnd.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/ConsoleFrontEnd.h"
 #include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/system/frontEnds/VCRFrontEnd.h"
+#include "gx/system/frontEnds/WatchFrontEnd.h"
 #include "gx/system/scaleModes/BaseScaleMode.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxSave.h"
@@ -124,8 +128,11 @@ class GxG {
   static inline Ref<input::keyboard::GxKeyboard> keys;
   static inline Ref<input::gamepad::GxGamepadManager> gamepads;
   static inline Ref<system::frontEnds::InputFrontEnd> inputs;
-  static inline Ref<system::frontEnds::DebuggerFrontEnd> debugger =
-      make<system::frontEnds::DebuggerFrontEnd>();
+  static inline Ref<system::frontEnds::ConsoleFrontEnd> console;
+  static inline Ref<system::frontEnds::LogFrontEnd> log;
+  static inline Ref<system::frontEnds::BitmapLogFrontEnd> bitmapLog;
+  static inline Ref<system::frontEnds::WatchFrontEnd> watch;
+  static inline Ref<system::frontEnds::DebuggerFrontEnd> debugger;
   static inline Ref<system::frontEnds::VCRFrontEnd> vcr;
   static inline Ref<system::frontEnds::BitmapFrontEnd> bitmap;
   static inline Ref<system::frontEnds::CameraFrontEnd> cameras;

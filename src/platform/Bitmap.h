@@ -16,6 +16,11 @@ class Bitmap : public DisplayObject {
 
   bool hitTestContent(double localX, double localY) const override;
 
+  // Draws the whole bitmap with its top-left corner at (0, 0), through a
+  // batch the caller keeps (its capacity is reused from frame to frame).
+  static void drawWhole(DrawBatch& quad, const gx::Ref<BitmapData>& bitmap, bool smooth,
+                        RenderTarget& renderer, const RenderState& state);
+
   // May be null (nothing is shown).
   gx::Ref<BitmapData> bitmapData;
   // Sample with filtering when scaled or rotated.

@@ -258,7 +258,7 @@ void Lib::registerClasses() {
   gx::ClassBuilder<AssetLibrary>("platform.AssetLibrary").extends<EventDispatcher>();
   gx::ClassBuilder<Timer>("platform.Timer");
   gx::ClassBuilder<TextFormat>("platform.TextFormat");
-  gx::ClassBuilder<TextField>("platform.TextField");
+  gx::ClassBuilder<TextField>("platform.TextField").extends<DisplayObject>();
   gx::ClassBuilder<Font>("platform.Font");
   gx::ClassBuilder<Sound>("platform.Sound").extends<EventDispatcher>();
   gx::ClassBuilder<SoundChannel>("platform.SoundChannel").extends<EventDispatcher>();

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "gx/runtime/Make.h"
+#include "platform/Bitmap.h"
 #include "platform/Font.h"
+#include "platform/RenderTarget.h"
 
 namespace platform {
 
@@ -342,12 +344,20 @@ void TextField::renderContent() {
   }
 }
 
-void TextField::drawTo(BitmapData& target, const Matrix& matrix) {
+gx::Ref<BitmapData> TextField::content() {
   layout();
   if (!content_) renderContent();
-  if (!content_) return;
+  return content_;
+}
+
+void TextField::drawTo(BitmapData& target, const Matrix& matrix) {
+  if (!content()) return;
   const Point at(std::floor(matrix.tx + 0.5), std::floor(matrix.ty + 0.5));
   target.copyPixels(*content_, content_->rect(), at, nullptr, nullptr, true);
+}
+
+void TextField::renderContent(RenderTarget& renderer, const RenderState& state) {
+  Bitmap::drawWhole(quad_, content(), false, renderer, state);
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include "gx/runtime/Object.h"
 #include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
+#include "platform/DisplayObject.h"
+#include "platform/Graphics.h"
 #include "platform/Matrix.h"
 #include "platform/TextFormat.h"
 
@@ -16,8 +18,10 @@ class Font;
 
 enum class TextFieldAutoSize { NONE, LEFT, RIGHT, CENTER };
 
-// Text laid out in a box, drawn into bitmaps. Not part of the display list:
-// the text code rasterises it with drawTo.
+// Text laid out in a box. The text code rasterises it into bitmaps with
+// drawTo; on the display list it shows its box with the top-left corner at
+// (0, 0), under its transform like any display object (pointer events pass
+// through it).
 //
 // Layout: the text sits 2 pixels inside the box on every side (the gutter).
 // Lines break at "\n", "\r" and "\r\n" and, with wordWrap, before a word that
@@ -33,8 +37,8 @@ enum class TextFieldAutoSize { NONE, LEFT, RIGHT, CENTER };
 // Fonts are looked up by name in the Font registry; a name nobody registered
 // uses the first registered font. embedFonts and systemFont names make no
 // difference: only shipped fonts exist.
-class TextField : public gx::Object {
-  GX_CLASS(TextField, gx::Object)
+class TextField : public DisplayObject {
+  GX_CLASS(TextField, DisplayObject)
  public:
   void construct();
 
@@ -71,12 +75,18 @@ class TextField : public gx::Object {
   // Draws the text over target's pixels, moved by the matrix's translation
   // rounded to whole pixels (no scale or rotation), clipped to the box.
   void drawTo(BitmapData& target, const Matrix& matrix);
+  // The laid out text as a bitmap the size of the box; null for an empty
+  // box. A new bitmap after every change.
+  gx::Ref<BitmapData> content();
 
   bool multiline = false;
   bool selectable = true;
   bool embedFonts = false;
   // Kept for callers; the text is drawn without filters.
   std::vector<gx::Ref<gx::Object>> filters;
+
+ protected:
+  void renderContent(RenderTarget& renderer, const RenderState& state) override;
 
  private:
   struct CharFormat {
@@ -125,6 +135,7 @@ class TextField : public gx::Object {
   int textWidth_ = 0;
   int textHeight_ = 0;
   gx::Ref<BitmapData> content_;
+  DrawBatch quad_;
 };
 
 }  // namespace platform

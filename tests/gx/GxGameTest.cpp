@@ -64,6 +64,7 @@ TEST_F(LoopTest, OnlyTheLaterOfTwoRequestsIsInstalled) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "dropped.create"), 0);
   EXPECT_EQ(std::count(log.begin(), log.end(), "dropped.destroy"), 0);
   EXPECT_TRUE(dropped->exists);
+  EXPECT_EQ(dropped->refCount(), 1u) << "the replaced request is let go of, not kept";
 }
 
 TEST_F(LoopTest, SwipesLastUntilThePostUpdateSignal) {
@@ -78,7 +79,8 @@ TEST_F(LoopTest, SwipesLastUntilThePostUpdateSignal) {
 TEST_F(LoopTest, TheDrawCallCounterIsZeroedAfterThePreDrawSignal) {
   GxG::signals->preDraw->add(gx::delegate([] { gx::system::layer::TileSheetExt::_DRAWCALLS = 7; }));
   std::int32_t inPluginDraw = -1;
-  GxG::signals->postDraw->add(gx::delegate([&] { inPluginDraw = gx::system::layer::TileSheetExt::_DRAWCALLS; }));
+  GxG::signals->postDraw->add(
+      gx::delegate([&] { inPluginDraw = gx::system::layer::TileSheetExt::_DRAWCALLS; }));
   run->frame(16);
   EXPECT_EQ(inPluginDraw, 0);
 }
@@ -258,7 +260,8 @@ TEST_F(LoopTest, AGameResetFromAStateRestartsTheInitialStateInTheSameStep) {
 
 TEST_F(LoopTest, AResizeReachesTheStateAndListenersBeforeTheScaleModeRemeasures) {
   double scaleSeen = 0;
-  GxG::signals->gameResized->add(gx::delegate([&](std::int32_t, std::int32_t) { scaleSeen = game().scaleX; }));
+  GxG::signals->gameResized->add(
+      gx::delegate([&](std::int32_t, std::int32_t) { scaleSeen = game().scaleX; }));
   EXPECT_DOUBLE_EQ(game().scaleX, 2);  // 640 x 360 window, 320 x 180 game
   run->resize(960, 540);
   run->frame(16);

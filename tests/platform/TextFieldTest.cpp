@@ -6,6 +6,9 @@
 #include "gx/runtime/Make.h"
 #include "platform/BitmapData.h"
 #include "platform/Font.h"
+#include "platform/Lib.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/TextFormat.h"
 
@@ -74,6 +77,37 @@ TEST_F(TextFieldTest, PixelFontMeasuresFivePixelsAGlyphAndDrawsHardEdges) {
   EXPECT_GE(box.left, 2);
   EXPECT_GE(box.top, 2);
   EXPECT_LE(box.bottom, 2 + 8);
+}
+
+// On the display list a field shows what drawTo draws, moved and scaled by
+// its transform.
+TEST_F(TextFieldTest, OnTheDisplayListItShowsItsBoxUnderItsTransform) {
+  platform::WindowOptions o;
+  o.width = 160;
+  o.height = 120;
+  platform::Stage* stage = platform::Lib::init(o);
+  auto f = field("Hi!");
+  auto alone = make<BitmapData>(100, 100, true, 0u);
+  f->drawTo(*alone, platform::Matrix());
+  const Box drawn = inked(*alone, 0xFFFFFF);
+  ASSERT_GT(drawn.count, 0);
+
+  f->x = 10;
+  f->y = 20;
+  f->scaleX = f->scaleY = 2;
+  platform::Lib::current()->addChild(f);
+  stage->render();
+  const Box shown = inked(*stage->capture(), 0xFFFFFF);
+  EXPECT_EQ(shown.left, 10 + 2 * drawn.left);
+  EXPECT_EQ(shown.top, 20 + 2 * drawn.top);
+  EXPECT_EQ(shown.right, 10 + 2 * drawn.right + 1);
+  EXPECT_EQ(shown.bottom, 20 + 2 * drawn.bottom + 1);
+  EXPECT_EQ(shown.count, 4 * drawn.count);
+
+  f->set_text("");
+  stage->render();
+  EXPECT_EQ(inked(*stage->capture(), 0xFFFFFF).count, 0) << "a change shows at the next frame";
+  platform::Lib::shutdown();
 }
 
 TEST_F(TextFieldTest, EmptyTextHasOneLineAndNoSize) {

@@ -11,6 +11,12 @@ inline constexpr std::int32_t RELEASED = 0;
 inline constexpr std::int32_t PRESSED = 1;
 inline constexpr std::int32_t JUST_PRESSED = 2;
 
+// One of the four states (recorded input read back from text is checked
+// with this before it is applied).
+constexpr bool isState(std::int32_t state) {
+  return state >= JUST_RELEASED && state <= JUST_PRESSED;
+}
+
 constexpr bool isDown(std::int32_t state) {
   return state == PRESSED || state == JUST_PRESSED;
 }

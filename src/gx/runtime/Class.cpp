@@ -129,18 +129,80 @@ Dynamic Class::callMethod(Object& o, std::string_view name, Args args) const {
   return m.invoke(o, args);
 }
 
+const StaticMember* Class::findStaticMember(std::string_view name) const noexcept {
+  for (const auto& m : statics_)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
+void Class::addStaticMember(StaticMember m) {
+  if (findStaticMember(m.name)) throw Error(name_ + " declares the static '" + m.name + "' twice");
+  statics_.push_back(std::move(m));
+}
+
+std::vector<std::string> Class::staticFieldNames() const {
+  std::vector<std::string> out;
+  for (const auto& m : statics_)
+    if (m.kind == StaticMember::Kind::Field) out.push_back(m.name);
+  return out;
+}
+
+std::vector<std::string> Class::staticMethodNames() const {
+  std::vector<std::string> out;
+  for (const auto& m : statics_)
+    if (m.kind == StaticMember::Kind::Method) out.push_back(m.name);
+  return out;
+}
+
+const StaticMember& Class::staticMember(std::string_view name, bool method) const {
+  const StaticMember* m = findStaticMember(name);
+  if (!m || (method && m->kind != StaticMember::Kind::Method))
+    throw Error(shortName() + " has no static " + (method ? "method" : "field") + " '" +
+                std::string(name) + "'");
+  return *m;
+}
+
+Dynamic Class::getStatic(std::string_view name) const {
+  const StaticMember& m = staticMember(name, false);
+  if (m.kind == StaticMember::Kind::Field) return m.get();
+  const StaticMember* mp = &m;
+  return Dynamic(make<Function>([mp](Args a) { return mp->invoke(a); }, m.arity, m.required,
+                                CallableId::ofNamed(this, mp)));
+}
+
+void Class::setStatic(std::string_view name, const Dynamic& v) const {
+  const StaticMember& m = staticMember(name, false);
+  if (!m.set) throw Error(shortName() + " static '" + std::string(name) + "' cannot be written");
+  m.set(v);
+}
+
+Dynamic Class::callStatic(std::string_view name, Args args) const {
+  const StaticMember& m = staticMember(name, true);
+  const int n = static_cast<int>(args.size());
+  if (n > m.arity || n < m.required)
+    throw ArgumentCountError(n > m.arity ? m.arity : m.required, n);
+  return m.invoke(args);
+}
+
 namespace {
 
+// What a by-name access reaches: an anonymous record, the statics of a class
+// value, or a registered object.
 struct Target {
   Object* obj = nullptr;
   const Class* cls = nullptr;
   Record* rec = nullptr;
+  const Class* statics = nullptr;
 };
 
 Target resolve(const Dynamic& t, std::string_view name) {
   Target r;
   if (Record* rec = t.asRecord()) {
     r.rec = rec;
+    return r;
+  }
+  if (const Class* c = t.asClass()) {
+    r.statics = c;
     return r;
   }
   r.obj = t.asObject();
@@ -153,34 +215,40 @@ Target resolve(const Dynamic& t, std::string_view name) {
 
 Dynamic getProperty(const Dynamic& t, std::string_view name) {
   Target r = resolve(t, name);
+  if (r.statics) return r.statics->getStatic(name);
   return r.rec ? r.rec->get(name) : r.cls->getProperty(*r.obj, name);
 }
 
 void setProperty(const Dynamic& t, std::string_view name, const Dynamic& v) {
   Target r = resolve(t, name);
+  if (r.statics) return r.statics->setStatic(name, v);
   if (r.rec) return r.rec->set(name, v);
   r.cls->setProperty(*r.obj, name, v);
 }
 
 Dynamic getField(const Dynamic& t, std::string_view name) {
   Target r = resolve(t, name);
+  if (r.statics) return r.statics->getStatic(name);
   return r.rec ? r.rec->get(name) : r.cls->getField(*r.obj, name);
 }
 
 void setField(const Dynamic& t, std::string_view name, const Dynamic& v) {
   Target r = resolve(t, name);
+  if (r.statics) return r.statics->setStatic(name, v);
   if (r.rec) return r.rec->set(name, v);
   r.cls->setField(*r.obj, name, v);
 }
 
 Dynamic callMethod(const Dynamic& t, std::string_view name, Args args) {
   Target r = resolve(t, name);
+  if (r.statics) return r.statics->callStatic(name, args);
   if (r.rec) return r.rec->get(name).call(args);
   return r.cls->callMethod(*r.obj, name, args);
 }
 
 bool hasField(const Dynamic& t, std::string_view name) {
   if (Record* rec = t.asRecord()) return rec->has(name);
+  if (const Class* c = t.asClass()) return c->findStaticMember(name) != nullptr;
   Object* o = t.asObject();
   const Class* c = o ? o->getClass() : nullptr;
   return c && c->findMember(name) != nullptr;

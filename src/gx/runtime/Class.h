@@ -34,6 +34,22 @@ struct Member {
   int required = 0;
 };
 
+// One class-wide member reachable by name on the class itself: a static field
+// (read and written directly) or a static function (no receiver). Statics
+// belong to the class that declares them; a subclass does not list its
+// base's.
+struct StaticMember {
+  enum class Kind { Field, Method };
+
+  std::string name;
+  Kind kind = Kind::Field;
+  std::function<Dynamic()> get;
+  std::function<void(const Dynamic&)> set;  // empty: read-only
+  std::function<Dynamic(Args)> invoke;
+  int arity = 0;
+  int required = 0;
+};
+
 // A class as a value: its full dotted name, base, factories and the members
 // reachable by name (the base's first, then its own, in declaration order).
 // Classes are made by ClassBuilder and live in the Registry for the whole run.
@@ -88,6 +104,17 @@ class Class {
   Ref<Function> bindMethod(Object& o, std::string_view name) const;
   Dynamic callMethod(Object& o, std::string_view name, Args args = {}) const;
 
+  // Class-wide members, in declaration order. Unknown names throw gx::Error
+  // naming the member.
+  const std::vector<StaticMember>& staticMembers() const noexcept { return statics_; }
+  const StaticMember* findStaticMember(std::string_view name) const noexcept;
+  std::vector<std::string> staticFieldNames() const;
+  std::vector<std::string> staticMethodNames() const;
+  // A static field's value, or a static function as a callable.
+  Dynamic getStatic(std::string_view name) const;
+  void setStatic(std::string_view name, const Dynamic& v) const;
+  Dynamic callStatic(std::string_view name, Args args = {}) const;
+
  private:
   template <class T>
   friend class ClassBuilder;
@@ -96,7 +123,9 @@ class Class {
   friend class Registry;
 
   const Member& member(std::string_view name, bool method) const;
+  const StaticMember& staticMember(std::string_view name, bool method) const;
   void addMember(Member m);
+  void addStaticMember(StaticMember m);
 
   std::string name_;
   const Class* base_ = nullptr;
@@ -107,10 +136,13 @@ class Class {
   std::vector<Member> members_;
   bool dataClass_ = false;
   std::vector<std::string> dataFields_;
+  std::vector<StaticMember> statics_;
 };
 
-// Reflection on any object: through its class for registered objects, through
-// the record's fields for anonymous records.
+// Reflection on any value: through its class for registered objects, through
+// the record's fields for anonymous records, and through the class-wide
+// members for a class value (the field and property forms are the same
+// there).
 Dynamic getProperty(const Dynamic& target, std::string_view name);
 void setProperty(const Dynamic& target, std::string_view name, const Dynamic& v);
 Dynamic getField(const Dynamic& target, std::string_view name);

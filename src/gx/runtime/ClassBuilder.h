@@ -36,6 +36,32 @@ inline const Dynamic& argOrDefault(Args args, const std::vector<Dynamic>& defaul
   return defaults[i - (static_cast<size_t>(arity) - defaults.size())];
 }
 
+template <class F>
+struct FunctionTraits;
+template <class R, class... P>
+struct FunctionTraits<R (*)(P...)> {
+  using Ret = R;
+  using Params = std::tuple<std::remove_cvref_t<P>...>;
+  static constexpr int arity = sizeof...(P);
+};
+
+template <class F, size_t... I>
+Dynamic invokeFunction(F fn, [[maybe_unused]] Args args,
+                       [[maybe_unused]] const std::vector<Dynamic>& defaults,
+                       std::index_sequence<I...>) {
+  using Tr = FunctionTraits<F>;
+  using R = typename Tr::Ret;
+  if constexpr (std::is_void_v<R>) {
+    fn(Convert<std::tuple_element_t<I, typename Tr::Params>>::from(
+        argOrDefault(args, defaults, Tr::arity, I))...);
+    return Dynamic();
+  } else {
+    return Convert<std::remove_cvref_t<R>>::to(
+        fn(Convert<std::tuple_element_t<I, typename Tr::Params>>::from(
+            argOrDefault(args, defaults, Tr::arity, I))...));
+  }
+}
+
 template <class T, class M, size_t... I>
 Dynamic invokeMethod(T& self, M m, [[maybe_unused]] Args args,
                      [[maybe_unused]] const std::vector<Dynamic>& defaults,
@@ -225,6 +251,49 @@ class ClassBuilder {
         throw Error(cls_->name() + " has no writable field " + name);
       if (!cls_->isDataField(name)) cls_->dataFields_.push_back(name);
     }
+    return *this;
+  }
+
+  // A class-wide field, read and written directly by name on the class.
+  template <class V>
+  ClassBuilder& staticField(const std::string& name, V* p) {
+    StaticMember m;
+    m.name = name;
+    m.get = [p] { return Convert<std::remove_cv_t<V>>::to(*p); };
+    if constexpr (!std::is_const_v<V>) m.set = [p](const Dynamic& v) { *p = Convert<V>::from(v); };
+    cls_->addStaticMember(std::move(m));
+    return *this;
+  }
+
+  // A class-wide function, called by name on the class without a receiver;
+  // trailing parameters may be given defaults.
+  template <class R, class... P>
+  ClassBuilder& staticMethod(const std::string& name, R (*fn)(P...),
+                             std::initializer_list<Dynamic> defaults = {}) {
+    using F = R (*)(P...);
+    std::vector<Dynamic> defs(defaults);
+    StaticMember m;
+    m.name = name;
+    m.kind = StaticMember::Kind::Method;
+    m.arity = static_cast<int>(sizeof...(P));
+    m.required = m.arity - static_cast<int>(defs.size());
+    m.invoke = [fn, defs](Args args) {
+      return detail::invokeFunction<F>(fn, args, defs, std::index_sequence_for<P...>{});
+    };
+    cls_->addStaticMember(std::move(m));
+    return *this;
+  }
+
+  // A class-wide function written against dynamic arguments.
+  ClassBuilder& staticMethod(const std::string& name, std::function<Dynamic(Args)> fn, int arity,
+                             int required = -1) {
+    StaticMember m;
+    m.name = name;
+    m.kind = StaticMember::Kind::Method;
+    m.arity = arity;
+    m.required = required < 0 ? arity : required;
+    m.invoke = std::move(fn);
+    cls_->addStaticMember(std::move(m));
     return *this;
   }
 

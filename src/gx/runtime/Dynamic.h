@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -195,6 +196,16 @@ template <class T>
 struct Convert<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
   static Dynamic to(T* v) { return Dynamic(v); }
   static T* from(const Dynamic& d) { return Convert<Ref<T>>::from(d).get(); }
+};
+
+// An optional value crosses as null when it is empty.
+template <class T>
+struct Convert<std::optional<T>> {
+  static Dynamic to(const std::optional<T>& v) { return v ? Convert<T>::to(*v) : Dynamic(); }
+  static std::optional<T> from(const Dynamic& d) {
+    if (d.isNull()) return std::nullopt;
+    return Convert<T>::from(d);
+  }
 };
 
 template <class T>

@@ -1,28 +1,30 @@
 #include "gx/system/GxAssets.h"
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/Font.h"
 
 namespace gx::system {
 
 namespace {
-using Vertex = std::pair<double, double>;
+struct Piece {
+  std::uint32_t color;
+  std::vector<std::pair<double, double>> vertices;  // on -50..50 around the centre
+};
 
-// Vertices on -50..50; drawn moved by 50 so the logo starts at the origin.
-void piece(platform::Graphics& g, std::uint32_t color, std::initializer_list<Vertex> vertices) {
-  g.beginFill(color);
-  bool first = true;
-  for (const Vertex& v : vertices) {
-    if (first)
-      g.moveTo(v.first + 50, v.second + 50);
-    else
-      g.lineTo(v.first + 50, v.second + 50);
-    first = false;
-  }
-  g.endFill();
+const std::array<Piece, GxAssets::LOGO_PIECES>& pieces() {
+  static const std::array<Piece, GxAssets::LOGO_PIECES> table = {{
+      {0x00B922,
+       {{0, -37}, {1, -37}, {37, 0}, {37, 1}, {1, 37}, {0, 37}, {-37, 1}, {-37, 0}, {0, -37}}},
+      {0xFFC132, {{-50, -50}, {-25, -50}, {0, -37}, {-37, 0}, {-50, -25}, {-50, -50}}},
+      {0xF5274E, {{50, -50}, {25, -50}, {1, -37}, {37, 0}, {50, -25}, {50, -50}}},
+      {0x3641FF, {{-50, 50}, {-25, 50}, {0, 37}, {-37, 1}, {-50, 25}, {-50, 50}}},
+      {0x04CDFB, {{50, 50}, {25, 50}, {1, 37}, {37, 1}, {50, 25}, {50, 50}}},
+  }};
+  return table;
 }
 }  // namespace
 
@@ -36,13 +38,27 @@ void GxAssets::registerFonts() {
   keep(FONT_DEBUGGER, FONT_DEBUGGER_FILE, true);
 }
 
+void GxAssets::drawLogoPiece(platform::Graphics& g, int piece, double x, double y) {
+  if (piece < 0 || piece >= LOGO_PIECES) return;
+  const Piece& p = pieces()[static_cast<std::size_t>(piece)];
+  g.beginFill(p.color);
+  bool first = true;
+  for (const auto& [vx, vy] : p.vertices) {
+    if (first)
+      g.moveTo(vx + x, vy + y);
+    else
+      g.lineTo(vx + x, vy + y);
+    first = false;
+  }
+  g.endFill();
+}
+
+std::uint32_t GxAssets::logoPieceColor(int piece) {
+  return piece >= 0 && piece < LOGO_PIECES ? pieces()[static_cast<std::size_t>(piece)].color : 0;
+}
+
 void GxAssets::drawLogo(platform::Graphics& g) {
-  piece(g, 0x00B922,
-        {{0, -37}, {1, -37}, {37, 0}, {37, 1}, {1, 37}, {0, 37}, {-37, 1}, {-37, 0}, {0, -37}});
-  piece(g, 0xFFC132, {{-50, -50}, {-25, -50}, {0, -37}, {-37, 0}, {-50, -25}, {-50, -50}});
-  piece(g, 0xF5274E, {{50, -50}, {25, -50}, {1, -37}, {37, 0}, {50, -25}, {50, -50}});
-  piece(g, 0x3641FF, {{-50, 50}, {-25, 50}, {0, 37}, {-37, 1}, {-50, 25}, {-50, 50}});
-  piece(g, 0x04CDFB, {{50, 50}, {25, 50}, {1, 37}, {37, 1}, {50, 25}, {50, 50}});
+  for (int piece = 0; piece < LOGO_PIECES; ++piece) drawLogoPiece(g, piece, 50, 50);
 }
 
 }  // namespace gx::system

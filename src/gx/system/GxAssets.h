@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Graphics.h"
@@ -14,6 +15,14 @@ class GxAssets {
   // Draws the engine's logo, five filled polygons filling a 100 x 100
   // square whose top-left corner is the origin; the graphics is not cleared.
   static void drawLogo(platform::Graphics& graphics);
+  // Draws one of the five pieces (0 centre, 1 top-left, 2 top-right, 3
+  // bottom-left, 4 bottom-right) with the logo's centre at (x, y), in its
+  // colour at alpha 1.
+  static void drawLogoPiece(platform::Graphics& graphics, int piece, double x = 0, double y = 0);
+  // The colour (0xRRGGBB) of a piece.
+  static std::uint32_t logoPieceColor(int piece);
+
+  static constexpr int LOGO_PIECES = 5;
 
   // Makes the two names below draw with the fonts shipped in assets/fonts
   // (a pixel font and a sans with Arial's metrics); registering again is

@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include "gx/GxG.h"
+#include "gx/runtime/Log.h"
 #include "gx/runtime/Num.h"
 #include "gx/system/GxSplash.h"
+#include "gx/system/debug/LogStyle.h"
+#include "gx/system/debug/Window.h"
 #include "platform/Event.h"
 #include "platform/InputQueue.h"
 #include "platform/Joystick.h"
@@ -23,8 +26,13 @@ void preferDriver(const char* name, const char* value) {
 #endif
 }
 
-// The engine's class-wide state as at program start.
+// The engine's class-wide state as at program start. The trace hook goes
+// back first: the new log front end keeps the hook in force as the one to
+// restore.
 void freshEngine() {
+  Log::hook = &Log::standardTrace;
+  debug::LogStyle::initStatics();
+  debug::Window::WINDOW_AMOUNT = 0;
   GxG::initStatics();
   GxSplash::nextState = nullptr;
 }

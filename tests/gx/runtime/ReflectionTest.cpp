@@ -27,6 +27,12 @@ class Shape : public gx::Object {
     return x;
   }
 
+  static double scaled(double v, double factor = 2) { return v * factor; }
+
+  static inline int count = 0;
+  static inline const std::string KIND = "shape";
+  static inline gx::Ref<Shape> origin;
+
   int ID = -1;
   double x = 0;
   double y = 0;
@@ -76,7 +82,11 @@ void registerTestClasses() {
       .property("x", &Shape::x, &Shape::set_x)
       .field("y", &Shape::y)
       .method("area", &Shape::area)
-      .method("moveBy", &Shape::moveBy, {1.0});
+      .method("moveBy", &Shape::moveBy, {1.0})
+      .staticField("count", &Shape::count)
+      .staticField("KIND", &Shape::KIND)
+      .staticField("origin", &Shape::origin)
+      .staticMethod("scaled", &Shape::scaled, {2.0});
   gx::ClassBuilder<Box>("test.geo.Box")
       .extends<Shape>()
       .constructor<double, double, double>({0.0, 0.0, 1.0})
@@ -243,6 +253,62 @@ TEST_F(ReflectionTest, DataFieldsAreDeclaredPerClassAndAddToTheBaseList) {
   EXPECT_THROW(plank.dataFields({"missing"}), gx::Error);
   EXPECT_THROW(plank.dataFields({"area2"}), gx::Error);
   EXPECT_THROW(plank.dataFields({"moveBy"}), gx::Error);
+}
+
+TEST_F(ReflectionTest, StaticMembersAreReachedByNameOnTheClassValue) {
+  const gx::Class* shape = gx::classOf<Shape>();
+  const Dynamic cls(shape);
+  EXPECT_EQ(shape->staticFieldNames(), (std::vector<std::string>{"count", "KIND", "origin"}));
+  EXPECT_EQ(shape->staticMethodNames(), (std::vector<std::string>{"scaled"}));
+
+  Shape::count = 3;
+  EXPECT_EQ(gx::getProperty(cls, "count").toInt(), 3);
+  gx::setField(cls, "count", 7);
+  EXPECT_EQ(Shape::count, 7);
+  shape->setStatic("count", 8);
+  EXPECT_EQ(shape->getStatic("count").toInt(), 8);
+  Shape::count = 0;
+
+  auto o = gx::make<Shape>(1.0, 2.0);
+  gx::setProperty(cls, "origin", Dynamic(o));
+  EXPECT_EQ(Shape::origin.get(), o.get());
+  EXPECT_THROW(gx::setProperty(cls, "origin", Dynamic(gx::make<gx::Record>())), gx::Error);
+  gx::setProperty(cls, "origin", Dynamic());
+  EXPECT_EQ(Shape::origin, nullptr);
+
+  // A constant reads but refuses writes.
+  EXPECT_EQ(gx::getField(cls, "KIND").toString(), "shape");
+  EXPECT_THROW(gx::setField(cls, "KIND", "box"), gx::Error);
+
+  // Static functions are called without a receiver, with their defaults, and
+  // read as callables.
+  EXPECT_EQ(gx::callMethod(cls, "scaled", std::vector<Dynamic>{3.0}).toFloat(), 6);
+  Dynamic fn = gx::getProperty(cls, "scaled");
+  ASSERT_TRUE(fn.isFunction());
+  EXPECT_EQ(fn.call(std::vector<Dynamic>{3.0, 3.0}).toFloat(), 9);
+  EXPECT_TRUE(fn == gx::getProperty(cls, "scaled"));
+  EXPECT_THROW(gx::callMethod(cls, "scaled", std::vector<Dynamic>{}), gx::ArgumentCountError);
+
+  EXPECT_TRUE(gx::hasField(cls, "count"));
+  EXPECT_FALSE(gx::hasField(cls, "x")) << "instance fields are not statics";
+}
+
+TEST_F(ReflectionTest, StaticsBelongToTheirOwnClassAndUnknownNamesAreNamed) {
+  const Dynamic box(gx::classOf<Box>());
+  EXPECT_TRUE(gx::classOf<Box>()->staticMembers().empty());
+  for (auto access : {0, 1, 2}) {
+    try {
+      if (access == 0) gx::getProperty(box, "count");
+      if (access == 1) gx::setProperty(box, "count", 1);
+      if (access == 2) gx::callMethod(box, "scaled");
+      FAIL() << "no error for access " << access;
+    } catch (const gx::Error& e) {
+      const std::string text = e.what();
+      EXPECT_TRUE(text.find("'count'") != std::string::npos ||
+                  text.find("'scaled'") != std::string::npos)
+          << text;
+    }
+  }
 }
 
 TEST_F(ReflectionTest, RecordsAnswerByNameInInsertionOrder) {

@@ -141,7 +141,8 @@ std::vector<Ref<CodeValuePair>> GxKeyboard::record() const {
 
 void GxKeyboard::playback(const std::vector<Ref<CodeValuePair>>& records) {
   for (const Ref<CodeValuePair>& pair : records)
-    if (GxKey* key = pair ? keyAt(pair->code) : nullptr) key->current = pair->value;
+    if (GxKey* key = pair ? keyAt(pair->code) : nullptr; key && InputState::isState(pair->value))
+      key->current = pair->value;
 }
 
 void GxKeyboard::reset() {

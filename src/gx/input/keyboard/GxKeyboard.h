@@ -56,7 +56,7 @@ class GxKeyboard : public Object, public interfaces::IGxInput {
   // order; empty when all are released.
   std::vector<Ref<system::replay::CodeValuePair>> record() const;
   // Each pair's state becomes its key's current state; pairs whose code has
-  // no key are skipped.
+  // no key or whose value is not a key state are skipped.
   void playback(const std::vector<Ref<system::replay::CodeValuePair>>& records);
 
   void reset() override;

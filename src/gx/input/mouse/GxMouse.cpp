@@ -236,7 +236,7 @@ Ref<system::replay::MouseRecord> GxMouse::record() {
 
 void GxMouse::playback(const Ref<system::replay::MouseRecord>& record) {
   if (!record || !_leftButton || !_globalScreenPosition) return;
-  _leftButton->current = record->button;
+  if (GxMouseButton::isState(record->button)) _leftButton->current = record->button;
   wheel = record->wheel;
   _globalScreenPosition->set(record->x, record->y);
   updateCursor();

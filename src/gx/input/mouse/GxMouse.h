@@ -84,6 +84,8 @@ class GxMouse : public util::GxPoint, public interfaces::IGxInput {
   // The pointer, the left button's state and the wheel, or null when none of
   // them changed since the last record and the button is released.
   Ref<system::replay::MouseRecord> record();
+  // The record's button state (when it is one of the button's states), wheel
+  // and pointer become the mouse's.
   void playback(const Ref<system::replay::MouseRecord>& record);
 
   static void registerClass();

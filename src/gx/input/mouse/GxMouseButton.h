@@ -34,6 +34,11 @@ class GxMouseButton : public Object, public interfaces::IGxDestroyable {
 
   void construct(std::int32_t id);
 
+  // One of the button's five states.
+  static constexpr bool isState(std::int32_t state) {
+    return state >= FAST_PRESS_RELEASE && state <= JUST_PRESSED;
+  }
+
   // Stage listeners; the event is not read.
   void onDown(platform::Event* event = nullptr);
   void onUp(platform::Event* event = nullptr);

@@ -1,0 +1,11 @@
+#include "gx/system/debug/Tracker.h"
+
+namespace gx::system::debug {
+
+void Tracker::registerClass() {
+  ClassBuilder<Tracker>("gx.system.debug.Tracker")
+      .extends<Watch>()
+      .factory(Window::factoryFor<Tracker>());
+}
+
+}  // namespace gx::system::debug
