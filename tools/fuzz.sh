@@ -45,4 +45,6 @@ fuzz atlas_description_fuzz atlas 8192
 fuzz bitmap_font_fuzz font 4096
 # The asset registry's manifest; its warnings go to standard output.
 fuzz manifest_fuzz manifest 4096 -dict=fuzz/save.dict -close_fd_mask=1
+# Level files from outside the executable; the tile sheet is read from assets/.
+fuzz level_fuzz level 8192 -dict=fuzz/level.dict
 fuzz replay_text_fuzz replay 4096 -dict=fuzz/replay.dict

@@ -15,13 +15,20 @@
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
 #include "game/ent/Clouds.h"
+#include "game/ent/EntGroup.h"
+#include "game/ent/Entity.h"
 #include "game/ent/Timer.h"
+#include "game/ent/char/Char.h"
+#include "game/ent/char/FSM.h"
+#include "game/ent/char/FSMState.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/GamePad.h"
 #include "game/util/MusicManager.h"
+#include "game/util/TiledLoader.h"
 #include "game/util/TrackFader.h"
 #include "gx/EngineRegistration.h"
 
@@ -34,9 +41,16 @@ void registerGameClasses() {
   gx::registerEngineClasses();
   // Each game class adds its registration call here, bases before subclasses.
   DefaultAssetLibrary::registerClass();
+  ent::Entity::registerClass();
+  ent::EntGroup::registerClass();
+  ent::chr::FSMState::registerClass();
+  ent::chr::FSM::registerClass();
+  ent::chr::Char::registerClass();
+  ent::chr::qb::Quelbrand::registerClass();
   util::TrackFader::registerClass();
   util::MusicManager::registerClass();
   util::GamePad::registerClass();
+  util::TiledLoader::registerClass();
   menu::LvlData::registerClass();
   menu::multi::PlayerSetup::registerClass();
   AchievementsSaveData::registerClass();

@@ -44,6 +44,12 @@ const Member* Class::findMember(std::string_view name) const noexcept {
   return nullptr;
 }
 
+bool Class::isDataField(std::string_view name) const noexcept {
+  for (const auto& f : dataFields_)
+    if (f == name) return true;
+  return false;
+}
+
 void Class::addMember(Member m) {
   for (auto& existing : members_) {
     if (existing.name == m.name) {  // an override keeps its inherited place

@@ -93,6 +93,13 @@ class Class {
   void setField(Object& o, std::string_view name, const Dynamic& v) const;
   Dynamic getProperty(Object& o, std::string_view name) const;
   void setProperty(Object& o, std::string_view name, const Dynamic& v) const;
+  // Outside data (a level file) may create only classes that declare it
+  // (ClassBuilder::dataFields), and write only the members they list there
+  // or their base lists.
+  bool isDataClass() const noexcept { return dataClass_; }
+  const std::vector<std::string>& dataFields() const noexcept { return dataFields_; }
+  bool isDataField(std::string_view name) const noexcept;
+
   // A method as a callable bound to the object.
   Ref<Function> bindMethod(Object& o, std::string_view name) const;
   Dynamic callMethod(Object& o, std::string_view name, Args args = {}) const;
@@ -127,6 +134,8 @@ class Class {
   Factory factory_;
   std::function<Ref<Object>()> emptyFactory_;
   std::vector<Member> members_;
+  bool dataClass_ = false;
+  std::vector<std::string> dataFields_;
   std::vector<StaticMember> statics_;
 };
 

@@ -108,6 +108,7 @@ class ClassBuilder {
     if (!b) throw Error("Base of " + cls_->name() + " is not registered yet");
     cls_->base_ = b;
     cls_->members_ = b->members_;
+    cls_->dataFields_ = b->dataFields_;
     return *this;
   }
 
@@ -235,6 +236,21 @@ class ClassBuilder {
     m.required = required < 0 ? arity : required;
     m.invoke = [fn](Object& o, Args args) { return fn(static_cast<T&>(o), args); };
     cls_->addMember(std::move(m));
+    return *this;
+  }
+
+  // Declares the class creatable from outside data and names the members
+  // that data may write, after the base's (each an already declared field or
+  // property that can be written). Nothing else of the class can be set from
+  // a level file.
+  ClassBuilder& dataFields(std::initializer_list<std::string> names = {}) {
+    cls_->dataClass_ = true;
+    for (const auto& name : names) {
+      const Member* m = cls_->findMember(name);
+      if (!m || m->kind != Member::Kind::Field || !(m->setField || m->setProperty))
+        throw Error(cls_->name() + " has no writable field " + name);
+      if (!cls_->isDataField(name)) cls_->dataFields_.push_back(name);
+    }
     return *this;
   }
 

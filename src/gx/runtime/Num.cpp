@@ -1,8 +1,10 @@
 #include "gx/runtime/Num.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace gx {
 
@@ -28,6 +30,42 @@ std::int32_t parseInt(std::string_view text) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long>(v)));
 }
 
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Skips white space and an optional sign; returns the sign.
+bool skipToDigits(const char*& p, const char* end) {
+  while (p != end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  return negative;
+}
+
+const char* skipDigits(const char* p, const char* end) {
+  while (p != end && isDigit(*p)) ++p;
+  return p;
+}
+
+}  // namespace
+
+std::int32_t parseDecimalIntPrefix(std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  const bool negative = skipToDigits(p, end);
+  std::int64_t v = 0;
+  for (; p != end && isDigit(*p); ++p) {
+    v = v * 10 + (*p - '0');
+    if (v > std::int64_t{1} << 32) v = std::int64_t{1} << 32;  // beyond the range either way
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(v);
+}
+
 std::int32_t parseIntSaturating(std::string_view text) {
   const char* p = text.data();
   const char* end = p + text.size();
@@ -45,21 +83,7 @@ std::int32_t parseIntSaturating(std::string_view text) {
     }
     return static_cast<std::int32_t>(v);
   }
-  while (p != end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  const char* digits = p;
-  while (p != end && *p >= '0' && *p <= '9') ++p;
-  if (p == digits) return 0;
-  std::int64_t v = 0;
-  for (const char* d = digits; d != p; ++d) {
-    v = v * 10 + (*d - '0');
-    if (v > std::int64_t{1} << 32) break;  // already beyond the range either way
-  }
-  if (negative) v = -v;
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<std::int32_t>(v);
+  return parseDecimalIntPrefix(text);
 }
 
 std::optional<std::int32_t> parseDecimalInt(std::string_view text) {
@@ -80,6 +104,33 @@ double parseFloat(std::string_view text) {
   char* end = nullptr;
   double v = std::strtod(s.c_str(), &end);
   return end == s.c_str() ? 0.0 : v;
+}
+
+double parseDecimalPrefix(std::string_view text) {
+  const char* start = text.data();
+  const char* end = start + text.size();
+  const char* p = start;
+  skipToDigits(p, end);
+  const char* mantissa = p;
+  p = skipDigits(p, end);
+  bool digits = p != mantissa;
+  if (p != end && *p == '.') {
+    const char* fraction = p + 1;
+    const char* after = skipDigits(fraction, end);
+    if (digits || after != fraction) {
+      digits = true;
+      p = after;
+    }
+  }
+  if (!digits) return std::nan("");
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    const char* e = p + 1;
+    if (e != end && (*e == '+' || *e == '-')) ++e;
+    const char* after = skipDigits(e, end);
+    if (after != e) p = after;
+  }
+  // Only the characters checked above reach strtod, so it reads them whole.
+  return std::strtod(std::string(start, p).c_str(), nullptr);
 }
 
 std::int32_t toIntWrapped(double v) noexcept {

@@ -34,6 +34,16 @@ std::optional<std::int32_t> parseDecimalInt(std::string_view text);
 // Text to Float as strtod reads it; nothing read gives 0.
 double parseFloat(std::string_view text);
 
+// A decimal number at the start of the text, as data files write them:
+// leading white space, an optional sign, digits with an optional point and an
+// optional exponent, read up to the first character that cannot continue it
+// ("12abc" is 12). No hexadecimal, "inf" or "nan". NaN when there is no
+// number.
+double parseDecimalPrefix(std::string_view text);
+// The same for a decimal integer (no point, no exponent): 0 when there is no
+// number, values beyond the 32-bit range clamped to it.
+std::int32_t parseDecimalIntPrefix(std::string_view text);
+
 // Real to Int, truncating toward zero. NaN and the infinities give 0; finite
 // values outside the 32-bit range wrap modulo 2^32, so no input is undefined.
 // Values in range, the common case of every frame, take the inline path.

@@ -76,6 +76,42 @@ TEST(NumTest, TextBecomesFloatAsStrtod) {
   EXPECT_EQ(gx::parseFloat("x1"), 0);
 }
 
+TEST(NumTest, DecimalPrefixReadsOnlyDecimalNotation) {
+  struct Case {
+    const char* text;
+    double value;  // NaN: no number
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"4.0", 4}, {" \n\t-240", -240}, {"0.5", 0.5},     {"12abc", 12}, {"1e3x", 1000},
+      {"1e", 1},  {"1e+", 1},          {"2.5E-1", 0.25}, {".5", 0.5},   {"5.", 5},
+      {"+7", 7},  {"0x10", 0},         {"", nan},        {"abc", nan},  {"-", nan},
+      {".", nan}, {"inf", nan},        {"nan", nan},     {"- 1", nan},  {"1.2.3", 1.2},
+  };
+  for (const Case& c : cases) {
+    const double v = gx::parseDecimalPrefix(c.text);
+    if (std::isnan(c.value))
+      EXPECT_TRUE(std::isnan(v)) << c.text;
+    else
+      EXPECT_EQ(v, c.value) << c.text;
+  }
+  EXPECT_EQ(gx::parseDecimalPrefix(std::string_view("12345", 2)), 12);  // no terminator needed
+}
+
+TEST(NumTest, DecimalIntPrefixClampsAndStopsAtThePoint) {
+  EXPECT_EQ(gx::parseDecimalIntPrefix("45.1667"), 45);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("-3.5"), -3);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("  +12px"), 12);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("0x1F"), 0);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("1e3"), 1);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("abc"), 0);
+  EXPECT_EQ(gx::parseDecimalIntPrefix(""), 0);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("99999999999999999999"), INT32_MAX);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("-99999999999999999999"), INT32_MIN);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("2147483648"), INT32_MAX);
+  EXPECT_EQ(gx::parseDecimalIntPrefix("-2147483648"), INT32_MIN);
+}
+
 TEST(NumTest, RealToIntTruncatesAndNeverHasUndefinedBehaviour) {
   const double inf = std::numeric_limits<double>::infinity();
   const std::pair<double, std::int32_t> cases[] = {

@@ -64,6 +64,11 @@ class Crate : public Box {
   gx::Ref<Shape> content;
 };
 
+// Registered only by the test of data-field tables.
+class Plank : public Box {
+  GX_CLASS(Plank, Box)
+};
+
 // Registered nowhere: creation by its name must be refused.
 class Stray : public gx::Object {};
 
@@ -87,11 +92,13 @@ void registerTestClasses() {
       .constructor<double, double, double>({0.0, 0.0, 1.0})
       .field("label", &Box::label)
       .field("width", &Box::width)
-      .accessor("area2", &Box::get_area, nullptr);
+      .accessor("area2", &Box::get_area, nullptr)
+      .dataFields({"label", "x"});
   gx::ClassBuilder<Crate>("test.geo.Crate")
       .extends<Box>()
       .constructor<>()
-      .field("content", &Crate::content);
+      .field("content", &Crate::content)
+      .dataFields({"width", "label"});
 }
 
 class ReflectionTest : public ::testing::Test {
@@ -224,6 +231,28 @@ TEST_F(ReflectionTest, ObjectFieldsAcceptOnlyMatchingClasses) {
   gx::setField(d, "content", Dynamic());
   EXPECT_EQ(crate->content, nullptr);
   crate->content = nullptr;
+}
+
+TEST_F(ReflectionTest, DataFieldsAreDeclaredPerClassAndAddToTheBaseList) {
+  const gx::Class* shape = gx::classOf<Shape>();
+  const gx::Class* box = gx::classOf<Box>();
+  const gx::Class* crate = gx::classOf<Crate>();
+  EXPECT_FALSE(shape->isDataClass());
+  EXPECT_TRUE(shape->dataFields().empty());
+  EXPECT_TRUE(box->isDataClass());
+  EXPECT_EQ(box->dataFields(), (std::vector<std::string>{"label", "x"}));
+  EXPECT_EQ(crate->dataFields(), (std::vector<std::string>{"label", "x", "width"}));
+  EXPECT_TRUE(crate->isDataField("width"));
+  EXPECT_FALSE(box->isDataField("width"));
+  EXPECT_FALSE(crate->isDataField("content"));
+
+  // A table naming a member that is missing, a method, or cannot be written
+  // is a registration error.
+  gx::ClassBuilder<Plank> plank("test.geo.Plank");
+  plank.extends<Box>();
+  EXPECT_THROW(plank.dataFields({"missing"}), gx::Error);
+  EXPECT_THROW(plank.dataFields({"area2"}), gx::Error);
+  EXPECT_THROW(plank.dataFields({"moveBy"}), gx::Error);
 }
 
 TEST_F(ReflectionTest, StaticMembersAreReachedByNameOnTheClassValue) {

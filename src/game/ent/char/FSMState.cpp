@@ -1,0 +1,12 @@
+#include "game/ent/char/FSMState.h"
+
+namespace game::ent::chr {
+
+void FSMState::registerClass() {
+  gx::ClassBuilder<FSMState>("ent.char.FSMState")
+      .constructor<>()
+      .method("update", &FSMState::update)
+      .method("destroy", &FSMState::destroy);
+}
+
+}  // namespace game::ent::chr

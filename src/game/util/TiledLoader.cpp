@@ -1,0 +1,398 @@
+#include "game/util/TiledLoader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "game/Reg.h"
+#include "game/ent/Entity.h"
+#include "game/ent/FlamePit.h"
+#include "game/menu/multi/MultiMenu.h"
+#include "game/util/ArtifactFix.h"
+#include "gx/util/GxRandom.h"
+
+namespace game::util {
+
+using gx::Dynamic;
+using gx::tile::GxTilemap;
+
+namespace {
+
+// Tile values that collide, in the order the collision set-up stores them.
+constexpr std::array<std::int32_t, 16> SOLID_TILES = {5,  6,  10, 11, 12, 13, 15, 20,
+                                                      21, 22, 23, 24, 25, 26, 27, 28};
+// Chances (out of 100) of a bare cell and of the grass tufts 1 to 4.
+const std::vector<double> GRASS_WEIGHTS = {60, 1.5, 18.5, 18.5, 1.5};
+constexpr std::int32_t LAST_TILE = 29;
+
+std::string nodeName(const pugi::xml_node& node) {
+  return node.type() == pugi::node_document ? "Document" : node.name();
+}
+
+[[noreturn]] void missingElement(const pugi::xml_node& node, const char* name) {
+  throw gx::Error(nodeName(node) + " is missing element " + name);
+}
+
+std::string_view requireAttribute(const pugi::xml_node& node, const char* name) {
+  const pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) throw gx::Error(nodeName(node) + " is missing attribute " + name);
+  return attribute.value();
+}
+
+// The first child element of that name (text and other nodes never count).
+pugi::xml_node childElement(const pugi::xml_node& node, const char* name) {
+  for (pugi::xml_node child = node.child(name); child; child = child.next_sibling(name))
+    if (child.type() == pugi::node_element) return child;
+  return {};
+}
+
+// Calls f on each child element of that name, in file order.
+template <class F>
+void eachElement(const pugi::xml_node& node, const char* name, F f) {
+  for (pugi::xml_node child = node.child(name); child; child = child.next_sibling(name))
+    if (child.type() == pugi::node_element) f(child);
+}
+
+bool isGrass(std::int32_t tile) {
+  return (tile >= 1 && tile <= 4) || (tile >= 16 && tile <= 19);
+}
+
+// x / 16 rounded down, for negative positions too.
+std::int32_t floorDiv16(std::int32_t v) {
+  return v >= 0 ? v / 16 : -((-(v + 1)) / 16) - 1;
+}
+
+}  // namespace
+
+void TiledLoader::construct(const std::string& text) {
+  entities.clear();
+  tilemaps.clear();
+  bgColor = 0;
+  time = 0;
+  stopDisabled = jumpDisabled = rain = darkness = snow = false;
+  hasSnowTiles = hasLavaTiles = hasCastleTiles = false;
+  objectCount = 0;
+  cellCount = 0;
+
+  try {
+    build(text);
+  } catch (...) {
+    // What was built before the error is destroyed, not left to the engine
+    // signals that would otherwise keep the tilemaps alive.
+    for (const auto& entity : entities) entity->destroy();
+    for (const auto& tilemap : tilemaps) tilemap->destroy();
+    entities.clear();
+    tilemaps.clear();
+    throw;
+  }
+}
+
+void TiledLoader::build(const std::string& text) {
+  if (text.size() > MAX_TEXT_BYTES) throw gx::Error("Level text is too large");
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed)
+    throw gx::Error(std::string("XML parse error: ") + parsed.description() + " at offset " +
+                    std::to_string(parsed.offset));
+  const pugi::xml_node map = childElement(doc, "map");
+  if (!map) missingElement(doc, "map");
+  bgColor = convertColor(requireAttribute(map, "backgroundcolor"));
+  readMapProperties(map);
+
+  ent::FlamePit::spawnCraters = false;
+  for (pugi::xml_node child : map.children()) {
+    if (child.type() != pugi::node_element) continue;
+    const std::string_view name = child.name();
+    if (name == "layer" && childElement(child, "data"))
+      handleTileLayer(child);
+    else if (name == "objectgroup")
+      handleObjLayer(child);
+    // Flame pits pick their look when they are made: only those of object
+    // layers after a lava or snow tile layer show craters.
+    if (hasLavaTiles || hasSnowTiles) ent::FlamePit::spawnCraters = true;
+  }
+}
+
+void TiledLoader::readMapProperties(const pugi::xml_node& map) {
+  const pugi::xml_node properties = childElement(map, "properties");
+  if (!properties) missingElement(map, "properties");
+  eachElement(properties, "property", [this](const pugi::xml_node& property) {
+    const std::string_view name = requireAttribute(property, "name");
+    // A flag is set by its presence, whatever its value says.
+    if (name == "time")
+      time = gx::parseDecimalPrefix(requireAttribute(property, "value"));
+    else if (name == "stopDisabled")
+      stopDisabled = true;
+    else if (name == "jumpDisabled")
+      jumpDisabled = true;
+    else if (name == "rain")
+      rain = true;
+    else if (name == "darkness")
+      darkness = true;
+    else if (name == "snow")
+      snow = true;
+  });
+}
+
+std::int32_t TiledLoader::convertColor(std::string_view text) {
+  const std::string_view digits = text.empty() ? text : text.substr(1);
+  const auto rgb = static_cast<std::uint32_t>(gx::parseIntSaturating("0x" + std::string(digits)));
+  return static_cast<std::int32_t>(0xFF000000u + rgb);
+}
+
+std::vector<std::int32_t> TiledLoader::CSVToArray(std::string_view csv, std::int32_t firstGid) {
+  std::vector<std::int32_t> tiles;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = csv.find(',', start);
+    const std::string_view piece = csv.substr(start, comma == csv.npos ? csv.npos : comma - start);
+    const std::int64_t gid = std::max(gx::parseIntSaturating(piece), 0);
+    const auto tile =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(gid - firstGid, INT32_MIN, INT32_MAX));
+    if (tile >= 10 && tile <= 13) hasCastleTiles = true;
+    if (tile >= 20 && tile <= 24) hasLavaTiles = true;
+    if (tile >= 25 && tile <= 29) hasSnowTiles = true;
+    tiles.push_back(tile);
+    if (comma == csv.npos) return tiles;
+    start = comma + 1;
+  }
+}
+
+void TiledLoader::handleTileLayer(const pugi::xml_node& layer) {
+  const std::int32_t width =
+      std::max(gx::parseDecimalIntPrefix(requireAttribute(layer, "width")), 0);
+  const std::int32_t height =
+      std::max(gx::parseDecimalIntPrefix(requireAttribute(layer, "height")), 0);
+  if (std::int64_t{width} * height > MAX_LAYER_CELLS)
+    throw gx::Error("layer of " + std::to_string(width) + " x " + std::to_string(height) +
+                    " cells is larger than " + std::to_string(MAX_LAYER_CELLS) + " cells");
+  // Every layer is a tilemap walked cell by cell: the level as a whole is
+  // bounded too, not only each layer.
+  if (tilemaps.size() >= static_cast<std::size_t>(MAX_TILE_LAYERS))
+    throw gx::Error("map has more than " + std::to_string(MAX_TILE_LAYERS) + " tile layers");
+  cellCount += std::int64_t{width} * height;
+  if (cellCount > MAX_LAYER_CELLS)
+    throw gx::Error("tile layers of more than " + std::to_string(MAX_LAYER_CELLS) +
+                    " cells together");
+  const gx::Ref<gx::util::loaders::TextureRegion> sheet =
+      ArtifactFix::artifactFix(Dynamic(TILE_SHEET), TILE_SIZE, TILE_SIZE);
+  auto tilemap = gx::make<GxTilemap>();
+  tilemap->tileScaleHack = 1.0;
+  tilemap->set_y(MAP_Y);
+  // The data is a list, not CSV text: the grid size is set first.
+  tilemap->widthInTiles = width;
+  tilemap->heightInTiles = height;
+  tilemap->loadMap(CSVToArray(childElement(layer, "data").child_value(), 1), Dynamic(sheet),
+                   TILE_SIZE, TILE_SIZE, GxTilemap::OFF, 0, 1, 1);
+  setCollision(tilemap.get());
+  setGrassTiles(tilemap.get());
+  tilemaps.push_back(tilemap);
+}
+
+void TiledLoader::setCollision(GxTilemap* tilemap) {
+  for (std::int32_t tile = 0; tile <= LAST_TILE; ++tile)
+    tilemap->setTileProperties(tile, gx::GxObject::NONE, nullptr, nullptr, 1);
+  for (std::int32_t tile : SOLID_TILES)
+    tilemap->setTileProperties(tile, gx::GxObject::ANY, nullptr, nullptr, 1);
+}
+
+void TiledLoader::setGrassTiles(GxTilemap* tilemap) {
+  const std::int32_t width = tilemap->widthInTiles;
+  const std::int32_t height = tilemap->heightInTiles;
+  for (std::int32_t row = 1; row < height; ++row) {
+    for (std::int32_t column = 0; column < width; ++column) {
+      if (tilemap->getTile(column, row - 1) > 0) continue;
+      const std::int32_t below = tilemap->getTile(column, row);
+      if (below == 5 || below == 6 || (below >= 10 && below <= 13)) {
+        const std::int32_t pick = gx::util::GxRandom::weightedPick(GRASS_WEIGHTS);
+        tilemap->setTile(column, row - 1, pick == 0 ? -1 : pick, true);
+      } else if (below == 20 || below == 21) {
+        const std::int32_t pick = gx::util::GxRandom::weightedPick(GRASS_WEIGHTS);
+        tilemap->setTile(column, row - 1, pick == 0 ? 14 : 15 + pick, true);
+      } else if (below == 27 || below == 28) {
+        tilemap->setTile(column, row - 1, 29, true);
+      }
+    }
+  }
+}
+
+std::int32_t TiledLoader::getRandomGrassTile() {
+  const std::int32_t pick = gx::util::GxRandom::weightedPick(GRASS_WEIGHTS);
+  return pick == 0 ? -1 : pick;
+}
+
+std::optional<std::string> TiledLoader::getProperty(const pugi::xml_node& node,
+                                                    std::string_view name) {
+  std::optional<std::string> value;
+  eachElement(childElement(node, "properties"), "property", [&](const pugi::xml_node& property) {
+    if (!value && property.attribute("name").value() == name)
+      value = property.attribute("value").value();
+  });
+  return value;
+}
+
+void TiledLoader::handleObjLayer(const pugi::xml_node& group) {
+  // Counted first, so that a file with too many objects makes none.
+  eachElement(group, "object", [this](const pugi::xml_node&) {
+    if (++objectCount > MAX_OBJECTS)
+      throw gx::Error("objectgroup has more than " + std::to_string(MAX_OBJECTS) + " objects");
+  });
+  eachElement(group, "object", [this](const pugi::xml_node& object) {
+    const gx::Class* cls = objectClass(object);
+    const std::int32_t x = gx::parseDecimalIntPrefix(requireAttribute(object, "x"));
+    const std::int32_t y = gx::parseDecimalIntPrefix(requireAttribute(object, "y"));
+    requireAttribute(object, "id");
+    // Every property is checked before anything is made, so a bad one
+    // changes nothing.
+    eachElement(childElement(object, "properties"), "property",
+                [cls](const pugi::xml_node& property) {
+                  const std::string name(requireAttribute(property, "name"));
+                  requireAttribute(property, "value");
+                  if (!cls->isDataField(name)) throw gx::Error("Invalid field:" + name);
+                });
+    if (cls->name() == "ent.FlamePit") removeGrassTilesForFlamePit(x, y);
+    if (cls->name() == PLAYER_CLASS)
+      addPlayers(object, cls, x, y);
+    else
+      finalizeEnt(object, createEntity(cls, std::vector<Dynamic>{x, y}), x, y);
+  });
+}
+
+const gx::Class* TiledLoader::objectClass(const pugi::xml_node& object) const {
+  const std::string_view name = requireAttribute(object, "name");
+  const std::string className = name == "Spawn" ? PLAYER_CLASS : "ent." + std::string(name);
+  const gx::Class* cls = gx::Registry::instance().findClass(className);
+  // Only classes declared creatable from level data: an object name never
+  // reaches any other class.
+  if (!cls || !cls->isDataClass() || !cls->canCreate())
+    throw gx::Error("Invalid class:" + className);
+  return cls;
+}
+
+gx::Ref<gx::GxSprite> TiledLoader::createEntity(const gx::Class* cls, gx::Args args) const {
+  gx::Ref<gx::Object> made;
+  try {
+    made = cls->create(args);
+  } catch (const gx::ArgumentCountError&) {
+    throw gx::Error("Invalid class:" + cls->name());
+  }
+  auto* sprite = dynamic_cast<gx::GxSprite*>(made.get());
+  if (!sprite || !dynamic_cast<ent::Entity*>(sprite))
+    throw gx::Error("Invalid class:" + cls->name());
+  return gx::Ref<gx::GxSprite>(sprite);
+}
+
+void TiledLoader::addPlayers(const pugi::xml_node& object, const gx::Class* cls, std::int32_t x,
+                             std::int32_t y) {
+  const auto& setups = menu::multi::MultiMenu::setups;
+  if (setups.size() <= 1) {
+    const std::vector<Dynamic> args{"quelbrand", Dynamic(Reg::singlePlayerGP), x, y};
+    finalizeEnt(object, createEntity(cls, args), x, y);
+    return;
+  }
+  for (std::size_t i = 0; i < setups.size(); ++i) {
+    const gx::Ref<menu::multi::PlayerSetup> setup = setups[i];
+    if (!setup || !setup->joined) continue;
+    const std::vector<Dynamic> args{setup->asset, Dynamic(setup->gp), x, y};
+    finalizeEnt(object, createEntity(cls, args), x, y);
+  }
+}
+
+void TiledLoader::finalizeEnt(const pugi::xml_node& node, const gx::Ref<gx::GxSprite>& entity,
+                              std::int32_t x, std::int32_t y) {
+  entity->ID = gx::parseDecimalIntPrefix(requireAttribute(node, "id"));
+  // The object point becomes the horizontal centre, and the bottom edge
+  // rests on the top of the grid row that holds the point (the remainder
+  // keeps the sign of y, as the levels were laid out).
+  const double left = entity->x - entity->get_width() * 0.5;
+  const double top =
+      static_cast<double>(std::int64_t{y} - y % TILE_SIZE) - entity->get_height() + MAP_Y;
+  entity->set_x(gx::toInt(std::floor(left + 0.5)));
+  entity->set_y(gx::toInt(std::floor(top + 0.5)));
+  entities.push_back(entity);
+  eachElement(childElement(node, "properties"), "property",
+              [&entity](const pugi::xml_node& property) {
+                writeField(*entity, property.attribute("name").value(),
+                           parseValue(property.attribute("value").value()));
+              });
+  dynamic_cast<ent::Entity&>(*entity).doneSetup();
+}
+
+Dynamic TiledLoader::parseValue(const std::string& text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  if (!text.empty() && isDigit(text.substr(0, 1))) return gx::parseDecimalPrefix(text);
+  return text;
+}
+
+bool TiledLoader::isDigit(std::string_view text) {
+  return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+}
+
+void TiledLoader::writeField(gx::GxSprite& entity, const std::string& name, const Dynamic& value) {
+  const gx::Class* cls = entity.getClass();
+  if (!cls || !cls->isDataField(name)) throw gx::Error("Invalid field:" + name);
+  Dynamic converted;
+  switch (cls->getProperty(entity, name).kind()) {
+    case Dynamic::Kind::Bool:
+      // Text other than "true" and "false" counts as true when not empty.
+      converted = value.isString() ? !value.asString().empty()
+                  : value.isBool() ? value.toBool()
+                                   : value.toFloat() != 0;
+      break;
+    case Dynamic::Kind::Int:
+      converted = value.isString() ? gx::parseDecimalIntPrefix(value.asString()) : value.toInt();
+      break;
+    case Dynamic::Kind::Float:
+      if (value.isString()) {
+        const double v = gx::parseDecimalPrefix(value.asString());
+        converted = std::isnan(v) ? 0.0 : v;
+      } else {
+        converted = value.isBool() ? (value.toBool() ? 1.0 : 0.0) : value.toFloat();
+      }
+      break;
+    case Dynamic::Kind::String:
+      converted = value.toString();
+      break;
+    default:
+      throw gx::Error("Invalid field:" + name);
+  }
+  cls->setProperty(entity, name, converted);
+}
+
+void TiledLoader::removeGrassTilesForFlamePit(std::int32_t x, std::int32_t y) {
+  const std::int32_t column = floorDiv16(x);
+  const std::int32_t row = floorDiv16(y) - 1;
+  const std::int32_t within = x % TILE_SIZE;  // keeps the sign of x
+  auto clear = [this, row](std::int32_t c) {
+    for (const gx::Ref<GxTilemap>& tilemap : tilemaps) {
+      if (c < 0 || row < 0 || c >= tilemap->widthInTiles || row >= tilemap->heightInTiles) continue;
+      if (isGrass(tilemap->getTile(c, row))) tilemap->setTile(c, row, 0, true);
+    }
+  };
+  clear(column);
+  if (within >= 10)
+    clear(column + 1);
+  else if (within <= 6)
+    clear(column - 1);
+}
+
+void TiledLoader::registerClass() {
+  gx::ClassBuilder<TiledLoader>("util.TiledLoader")
+      .constructor<std::string>()
+      .field("bgColor", &TiledLoader::bgColor)
+      .field("time", &TiledLoader::time)
+      .field("stopDisabled", &TiledLoader::stopDisabled)
+      .field("jumpDisabled", &TiledLoader::jumpDisabled)
+      .field("rain", &TiledLoader::rain)
+      .field("darkness", &TiledLoader::darkness)
+      .field("snow", &TiledLoader::snow)
+      .field("hasSnowTiles", &TiledLoader::hasSnowTiles)
+      .field("hasLavaTiles", &TiledLoader::hasLavaTiles)
+      .field("hasCastleTiles", &TiledLoader::hasCastleTiles)
+      .field("tilemaps", &TiledLoader::tilemaps)
+      .field("entities", &TiledLoader::entities);
+}
+
+}  // namespace game::util
