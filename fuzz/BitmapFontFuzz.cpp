@@ -8,7 +8,9 @@
 
 #include "gx/EngineRegistration.h"
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/util/loaders/CachedGraphics.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gx::registerEngineClasses();

@@ -11,6 +11,9 @@
 #include "gx/EngineRegistration.h"
 #include "gx/GxG.h"
 #include "gx/input/InputState.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
 #include "gx/system/replay/GxReplay.h"
 
 namespace {

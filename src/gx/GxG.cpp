@@ -20,6 +20,8 @@
 #include "gx/system/GxQuadTree.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/GxVersion.h"
+#include "gx/system/debug/LogStyle.h"
+#include "gx/system/debug/Window.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/frontEnds/BitmapLogFrontEnd.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
@@ -97,6 +99,8 @@ void resetClassStatics() {
   GxObject::_secondSeparateGxRect->set(0, 0, 0, 0);
   system::GxQuadTree::divisions = 6;
   system::GxSplash::nextState = nullptr;
+  system::debug::LogStyle::initStatics();
+  system::debug::Window::WINDOW_AMOUNT = 0;
   system::layer::TileSheetExt::_DRAWCALLS = 0;
   animation::GxAnimationController::prefixLength = 0;
   animation::GxAnimationController::postfixLength = 0;

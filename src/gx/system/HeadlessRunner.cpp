@@ -6,8 +6,6 @@
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/runtime/Log.h"
 #include "gx/runtime/Num.h"
-#include "gx/system/debug/LogStyle.h"
-#include "gx/system/debug/Window.h"
 #include "gx/util/GxRandom.h"
 #include "platform/Event.h"
 #include "platform/InputQueue.h"
@@ -32,8 +30,6 @@ void preferDriver(const char* name, const char* value) {
 // restore.
 void freshEngine() {
   Log::hook = &Log::standardTrace;
-  debug::LogStyle::initStatics();
-  debug::Window::WINDOW_AMOUNT = 0;
   GxG::initStatics();
 }
 }  // namespace

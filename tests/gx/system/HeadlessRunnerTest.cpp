@@ -14,6 +14,8 @@
 #include "gx/system/GxList.h"
 #include "gx/system/GxQuadTree.h"
 #include "gx/system/GxSplash.h"
+#include "gx/system/debug/LogStyle.h"
+#include "gx/system/debug/Window.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/system/layer/DrawStackItem.h"
 #include "gx/system/layer/TileSheetExt.h"
@@ -96,6 +98,8 @@ TEST(HeadlessRunnerTest, InitStaticsPutsEveryClassWideStateBack) {
     gx::GxObject::_firstSeparateGxRect->set(1, 2, 3, 4);
     gx::system::GxQuadTree::divisions = 2;
     gx::system::GxSplash::nextState = gx::GxState::staticClass();
+    gx::system::debug::LogStyle::NORMAL = nullptr;
+    gx::system::debug::Window::WINDOW_AMOUNT = 3;
     gx::system::layer::TileSheetExt::_DRAWCALLS = 9;
     gx::animation::GxAnimationController::prefixLength = 4;
     gx::tweens::GxEase::ELASTIC_PERIOD = 2;
@@ -117,6 +121,9 @@ TEST(HeadlessRunnerTest, InitStaticsPutsEveryClassWideStateBack) {
   EXPECT_EQ(gx::GxObject::_firstSeparateGxRect->width, 0);
   EXPECT_EQ(gx::system::GxQuadTree::divisions, 6);
   EXPECT_EQ(gx::system::GxSplash::nextState, nullptr);
+  ASSERT_TRUE(gx::system::debug::LogStyle::NORMAL);
+  EXPECT_EQ(gx::system::debug::LogStyle::WARNING->prefix, "[WARNING] ");
+  EXPECT_EQ(gx::system::debug::Window::WINDOW_AMOUNT, 0);
   EXPECT_EQ(gx::system::layer::TileSheetExt::_DRAWCALLS, 0);
   EXPECT_EQ(gx::animation::GxAnimationController::prefixLength, 0);
   EXPECT_EQ(gx::tweens::GxEase::ELASTIC_PERIOD, elasticPeriod);
