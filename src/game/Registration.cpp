@@ -17,16 +17,23 @@
 #include "game/ent/Clouds.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
+#include "game/ent/Portal.h"
 #include "game/ent/Timer.h"
 #include "game/ent/char/Char.h"
 #include "game/ent/char/FSM.h"
 #include "game/ent/char/FSMState.h"
+#include "game/ent/char/qb/CtrlState.h"
+#include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
+#include "game/ent/char/qb/QuelbrandDustEmitter.h"
+#include "game/ent/char/qb/ShakeHeadState.h"
+#include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/GamePad.h"
+#include "game/util/MultiScaleMode.h"
 #include "game/util/MusicManager.h"
 #include "game/util/TiledLoader.h"
 #include "game/util/TrackFader.h"
@@ -47,6 +54,13 @@ void registerGameClasses() {
   ent::chr::FSM::registerClass();
   ent::chr::Char::registerClass();
   ent::chr::qb::Quelbrand::registerClass();
+  ent::chr::qb::CtrlState::registerClass();
+  ent::chr::qb::DeadState::registerClass();
+  ent::chr::qb::TeleportState::registerClass();
+  ent::chr::qb::ShakeHeadState::registerClass();
+  ent::chr::qb::QuelbrandDustEmitter::registerClass();
+  ent::Portal::registerClass();
+  util::MultiScaleMode::registerClass();
   util::TrackFader::registerClass();
   util::MusicManager::registerClass();
   util::GamePad::registerClass();

@@ -2,9 +2,11 @@
 
 #include "game/Audio.h"
 #include "game/Reg.h"
+#include "game/menu/LvlData.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
+#include "platform/Assets.h"
 
 namespace game::menu {
 
@@ -39,10 +41,26 @@ void MenuBackground::create() {
 
 void MenuBackground::update() {
   GxState::update();
-  if (subState || !initSubState) return;
+  if (!initSubState) {
+    openMainMenu();
+    return;
+  }
+  if (subState) return;
   persistentUpdate = true;
   persistentDraw = true;
   openSubState(initSubState);
+}
+
+void MenuBackground::openMainMenu() {
+  // The main menu comes with the menus; until then the first level of the
+  // list starts, when the game carries it.
+  if (startedFirstLevel) return;
+  startedFirstLevel = true;
+  LvlData::buildList();
+  const gx::Ref<LvlData> first = LvlData::getNext(0);
+  if (!first || !platform::Assets::exists(first->assetPath)) return;
+  Reg::curLvl = first;
+  Reg::openPlayStateRedo();
 }
 
 void MenuBackground::destroy() {
