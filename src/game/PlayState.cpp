@@ -247,6 +247,10 @@ gx::tile::GxTilemap* PlayState::levelTilemap() const {
   return dynamic_cast<gx::tile::GxTilemap*>(tilemaps->members.front().get());
 }
 
+bool PlayState::overlapsExit(GxObject* object) const {
+  return portal && object && portal->overlaps(object);
+}
+
 bool PlayState::firstBossIsMortar() const {
   if (bosses.empty()) return false;
   const gx::Class* cls = gx::Registry::instance().findClass("ent.mortar.MortarOrc");
@@ -320,6 +324,8 @@ void PlayState::handOverController() {
 }
 
 void PlayState::onCollide(GxObject* object, GxObject* player) {
+  // The pair comes in either order.
+  if (!dynamic_cast<Quelbrand*>(player)) std::swap(object, player);
   if (auto* collidable = dynamic_cast<ent::EntityCollidable*>(object)) {
     if (auto* hero = dynamic_cast<Quelbrand*>(player)) collidable->onCollide(hero);
   }

@@ -68,6 +68,9 @@ class PlayState : public gx::GxState {
   // The level after the current one, or the menus after the last.
   static void startNextLevel();
 
+  // Whether the object overlaps the level's exit; a level without an exit
+  // has nothing to overlap.
+  bool overlapsExit(gx::GxObject* object) const;
   // The level's tilemap for every tile query, or null.
   gx::tile::GxTilemap* levelTilemap() const;
   bool firstBossIsMortar() const;
