@@ -7,6 +7,7 @@
 #include "game/ent/Timer.h"
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
+#include "gx/group/GxGroup.h"
 
 namespace game {
 
@@ -34,6 +35,10 @@ class PlayState : public gx::GxState {
   // The level's rain or snow, or null.
   gx::Ref<gx::GxObject> weather;
   bool useAssetsLvl = true;
+  // The level's tilemaps, the level map first.
+  gx::Ref<gx::group::GxGroup> tilemaps;
+  // The level's bosses (ent::Boss implementers).
+  std::vector<gx::Ref<gx::GxSprite>> bosses;
 };
 
 }  // namespace game
