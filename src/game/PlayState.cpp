@@ -5,10 +5,14 @@
 #include <cmath>
 
 #include "game/Audio.h"
+#include "game/Pools.h"
 #include "game/Reg.h"
 #include "game/SteamUtils.h"
 #include "game/ent/Boss.h"
 #include "game/ent/EntityCollidable.h"
+#include "game/ent/Gib.h"
+#include "game/ent/LavaSteam.h"
+#include "game/ent/Lightning.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/MultiScaleMode.h"
@@ -89,6 +93,7 @@ void PlayState::create() {
     if (dynamic_cast<ent::Portal*>(member.get())) member->update();
   openLevelIntro();
   Reg::sendEvent(AchievementEvent::NewLvl);
+  Pools::preAllocate();
   Reg::runGarbageCollection();
 }
 
@@ -180,9 +185,8 @@ void PlayState::addLavaSteam() {
   if (!map) return;
   for (std::int32_t row = 0; row < map->heightInTiles; ++row)
     for (std::int32_t column = 0; column < map->widthInTiles; ++column)
-      if (isLavaTile(map->getTile(column, row))) {
-        // Steam over each lava cell comes with the level's effects.
-      }
+      if (isLavaTile(map->getTile(column, row)))
+        back->add(gx::make<ent::LavaSteam>(map->x + column * 16.0, map->y + row * 16.0));
 }
 
 void PlayState::sortEntities(util::TiledLoader& loader) {
@@ -377,6 +381,13 @@ void PlayState::updateMagicTiles() {
 
 void PlayState::resetEnts() {
   ents->resetEnts();
+  const std::vector<gx::Ref<gx::GxBasic>> remains = gibs->members;
+  for (const gx::Ref<gx::GxBasic>& member : remains)
+    if (auto* gib = dynamic_cast<ent::Gib*>(member.get())) gib->onReset();
+  const std::vector<gx::Ref<gx::GxBasic>> overlays = hud->members;
+  for (const gx::Ref<gx::GxBasic>& member : overlays)
+    if (member && member->getClass() == ent::Lightning::staticClass())
+      static_cast<ent::Lightning*>(member.get())->resetEnt();
   const std::vector<gx::Ref<gx::GxBasic>> markers = mortarMarkers->members;
   for (const gx::Ref<gx::GxBasic>& marker : markers) {
     if (!marker) continue;

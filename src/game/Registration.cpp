@@ -10,6 +10,8 @@
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/OstrovaGamesPreloaderState.h"
 #include "game/PlayState.h"
+#include "game/Pool.h"
+#include "game/Pools.h"
 #include "game/Reg.h"
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
@@ -17,7 +19,12 @@
 #include "game/ent/Clouds.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
+#include "game/ent/Gib.h"
+#include "game/ent/LavaSteam.h"
+#include "game/ent/Lightning.h"
 #include "game/ent/Portal.h"
+#include "game/ent/PortalEmitter.h"
+#include "game/ent/ThumperDustEmitter.h"
 #include "game/ent/Timer.h"
 #include "game/ent/char/Char.h"
 #include "game/ent/char/FSM.h"
@@ -26,12 +33,20 @@
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/QuelbrandDustEmitter.h"
+#include "game/ent/char/qb/QuelbrandJumpEmitter.h"
 #include "game/ent/char/qb/ShakeHeadState.h"
 #include "game/ent/char/qb/TeleportState.h"
+#include "game/ent/mortar/MortarDebrisExplosion.h"
+#include "game/ent/mortar/MortarFireExplosion.h"
+#include "game/ent/mortar/MortarFireTrail.h"
+#include "game/ent/mortar/MortarSmokeExplosion.h"
+#include "game/ent/mortar/MortarSmokeTrail1.h"
+#include "game/ent/mortar/MortarSmokeTrail2.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
+#include "game/util/AutoDestroyGxEmitter.h"
 #include "game/util/GamePad.h"
 #include "game/util/MultiScaleMode.h"
 #include "game/util/MusicManager.h"
@@ -61,6 +76,20 @@ void registerGameClasses() {
   ent::chr::qb::QuelbrandDustEmitter::registerClass();
   ent::Portal::registerClass();
   util::MultiScaleMode::registerClass();
+  Pool::registerClass();
+  util::AutoDestroyGxEmitter::registerClass();
+  ent::chr::qb::QuelbrandJumpEmitter::registerClass();
+  ent::ThumperDustEmitter::registerClass();
+  ent::mortar::MortarSmokeTrail1::registerClass();
+  ent::mortar::MortarSmokeTrail2::registerClass();
+  ent::mortar::MortarFireTrail::registerClass();
+  ent::mortar::MortarSmokeExplosion::registerClass();
+  ent::mortar::MortarFireExplosion::registerClass();
+  ent::mortar::MortarDebrisExplosion::registerClass();
+  ent::PortalEmitter::registerClass();
+  ent::LavaSteam::registerClass();
+  ent::Gib::registerClass();
+  ent::Lightning::registerClass();
   util::TrackFader::registerClass();
   util::MusicManager::registerClass();
   util::GamePad::registerClass();
@@ -88,6 +117,10 @@ void initGameStatics() {
   Steam::initStatics();
   SteamUtils::initStatics();
   menu::multi::MultiMenu::initStatics();
+  Pools::initStatics();
+  ent::Gib::initStatics();
+  ent::Lightning::initStatics();
+  ent::LavaSteam::initStatics();
 }
 
 }  // namespace game

@@ -6,15 +6,18 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/ent/Boss.h"
+#include "game/ent/PortalEmitter.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/util/ArtifactFix.h"
 #include "gx/GxG.h"
+#include "gx/GxGame.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "gx/util/GxRandom.h"
 
 namespace game::ent {
 
@@ -64,7 +67,15 @@ void Portal::resetEnt() {
 }
 
 void Portal::makeEmitter() {
-  // The particles come with the effects; until then the portal has none.
+  auto motes = gx::make<PortalEmitter>(this);
+  emitter = motes;
+  if (Reg::s && Reg::s->emitters) Reg::s->emitters->add(motes);
+  // Portals of one level do not pulse together: each starts somewhere in
+  // its first seconds.
+  const std::int32_t stepMS = gx::GxG::game ? gx::GxG::game->_stepMS : 16;
+  const std::int32_t s = 1000 / std::max(stepMS, 1);
+  const std::int32_t n = 4 * gx::util::GxRandom::intRanged(static_cast<std::int32_t>(s * 0.25), s);
+  for (std::int32_t i = 0; i < n; ++i) motes->update();
 }
 
 void Portal::update() {
@@ -108,7 +119,7 @@ void Portal::teleport(Quelbrand* player) {
         gx::delegate([self, hero](gx::tweens::GxTween*) { self->arrived(hero.get(), false); });
   }
   player->fsm->push(gx::make<chr::qb::TeleportState>(player));
-  if (emitter) gx::callMethod(gx::Dynamic(emitter), "teleport");
+  if (auto* motes = dynamic_cast<PortalEmitter*>(emitter.get())) motes->teleport();
   Audio::play(Audio::TELEPORTER_END);
   player->bossDmg += 1;
   std::vector<gx::Ref<gx::GxSprite>> bosses;

@@ -209,24 +209,33 @@ class GxTypedGroup : public GxBasic, public AnyGroup {
     return make<GxTypedGroupIterator<T>>(&members, std::move(filter), Ref<Object>(this));
   }
 
+  // Each member is held for its own call: one that removes itself from the
+  // group (or drops the last other reference to it) stays valid until its
+  // call returns.
   void update() override {
     for (std::int32_t i = 0; i < length; ++i) {
       T* m = slot(i);
-      if (m && m->exists && m->active) m->update();
+      if (!m || !m->exists || !m->active) continue;
+      const Ref<T> keep(m);
+      m->update();
     }
   }
 
   void draw() override {
     for (std::int32_t i = 0; i < length; ++i) {
       T* m = slot(i);
-      if (m && m->exists && m->visible) m->draw();
+      if (!m || !m->exists || !m->visible) continue;
+      const Ref<T> keep(m);
+      m->draw();
     }
   }
 
   void kill() override {
     for (std::int32_t i = 0; i < length; ++i) {
       T* m = slot(i);
-      if (m && m->exists) m->kill();
+      if (!m || !m->exists) continue;
+      const Ref<T> keep(m);
+      m->kill();
     }
     GxBasic::kill();
   }
@@ -236,7 +245,7 @@ class GxTypedGroup : public GxBasic, public AnyGroup {
     GxBasic::destroy();
     if (_membersDropped) return;
     for (std::size_t i = 0; i < members.size(); ++i)
-      if (T* m = members[i].get()) m->destroy();
+      if (const Ref<T> m = members[i]) m->destroy();
     _membersDropped = true;
     util::GxArrayUtil::clearArray(members);
   }

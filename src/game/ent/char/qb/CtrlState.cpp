@@ -4,8 +4,11 @@
 #include <string>
 
 #include "game/Audio.h"
+#include "game/PlayState.h"
+#include "game/Pools.h"
 #include "game/Reg.h"
 #include "game/ent/char/qb/Quelbrand.h"
+#include "game/ent/char/qb/QuelbrandJumpEmitter.h"
 #include "gx/GxG.h"
 #include "gx/util/GxRandom.h"
 
@@ -67,6 +70,11 @@ void CtrlState::jump() {
   const bool onFloor = ((p->touching | p->wasTouching) & GxObject::DOWN) != 0;
   if (!onFloor && p->jumpTimer->finished) return;
   p->velocity->y = p->isOnIce ? p->jumpVel / 1.5 : p->jumpVel;
+  if (auto dust =
+          Pools::jumpEmitters ? Pools::jumpEmitters->get<QuelbrandJumpEmitter>() : nullptr) {
+    dust->config(p);
+    if (Reg::s && Reg::s->emitters) Reg::s->emitters->add(dust);
+  }
   jumpBuffer = 0;
   Audio::play(Audio::JUMP);
   Reg::sendPlayerEvent(AchievementEvent::PlayerJump, p->idx);

@@ -5,6 +5,8 @@
 #include "game/Audio.h"
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "game/ent/Gib.h"
+#include "game/ent/Lightning.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/QuelbrandDustEmitter.h"
@@ -78,8 +80,12 @@ void Quelbrand::construct(const std::string& skin, gx::Ref<util::GamePad> bindin
   if (Reg::s && Reg::s->chars) Reg::s->chars->add(gx::Ref<gx::GxBasic>(this));
   bossDmg = 0;
   lyingDown = electrocuted = beingCrushed = false;
+  lightning = gx::make<Lightning>();
+  lightning->kill();
   doubleSprite = gx::make<gx::GxSprite>(x, y);
   doubleSprite->kill();
+  gib = gx::make<Gib>();
+  gib->kill();
   lavaIntensity = 0;
 }
 
@@ -95,6 +101,9 @@ void Quelbrand::destroy() {
   if (fsm) fsm->clear();
   dustEmitter = nullptr;
   if (doubleSprite) doubleSprite->destroy();
+  // The bolt and the marker hold this player while they show it.
+  if (lightning) lightning->destroy();
+  if (gib) gib->destroy();
   Char::destroy();
 }
 
@@ -121,6 +130,7 @@ void Quelbrand::resetEnt() {
   waitingForPunch = false;
   bossDmg = 0;
   lyingDown = electrocuted = beingCrushed = false;
+  lightning->kill();
   justPaused = false;
   lavaIntensity = 0;
   if (respawnTimer) respawnTimer->cancel();
@@ -318,6 +328,9 @@ void Quelbrand::electrocute() {
   die(0.5, 0.01);
   velocity->set(0, 0);
   acceleration->set(0, 0);
+  lightning->revive();
+  lightning->config(this);
+  if (Reg::s && Reg::s->hud) Reg::s->hud->add(lightning);
   doubleSprite->revive();
   doubleSprite->setPosition(x, y);
   doubleSprite->loadGraphicFromSprite(this);
@@ -345,9 +358,15 @@ void Quelbrand::respawn(gx::util::GxTimer*) {
     playFacing("idle", "idlereverse");
     set_color(0x000000);
     acceleration->y = GRAVITY;
-    if (Reg::s && Reg::s->hud) Reg::s->hud->remove(doubleSprite, true);
+    if (Reg::s && Reg::s->hud) {
+      Reg::s->hud->remove(lightning, true);
+      Reg::s->hud->remove(doubleSprite, true);
+    }
+    lightning->kill();
     doubleSprite->kill();
   }
+  gib->config(this, burnt);
+  if (Reg::s && Reg::s->gibs) Reg::s->gibs->add(gib);
   if (Reg::s) Reg::s->deadPlayers += 1;
 }
 
@@ -374,7 +393,9 @@ void Quelbrand::registerClass() {
       .field("lyingDown", &Quelbrand::lyingDown)
       .field("electrocuted", &Quelbrand::electrocuted)
       .field("beingCrushed", &Quelbrand::beingCrushed)
+      .field("lightning", &Quelbrand::lightning)
       .field("double", &Quelbrand::doubleSprite)
+      .field("gib", &Quelbrand::gib)
       .field("cam", &Quelbrand::cam)
       .field("justPaused", &Quelbrand::justPaused)
       .field("lavaIntensity", &Quelbrand::lavaIntensity)

@@ -13,6 +13,11 @@
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxTimer.h"
 
+namespace game::ent {
+class Gib;
+class Lightning;
+}  // namespace game::ent
+
 namespace game::ent::chr::qb {
 
 class QuelbrandDustEmitter;
@@ -110,10 +115,14 @@ class Quelbrand : public Char {
   bool lyingDown = false;
   bool electrocuted = false;
   bool beingCrushed = false;
+  // The bolt shown by electrocute.
+  gx::Ref<Lightning> lightning;
   // The copy of the player drawn above the level while it is shocked.
   gx::Ref<gx::GxSprite> doubleSprite;
   gx::Ref<gx::GxCamera> cam;
   bool justPaused = false;
+  // The corpse marker placed by respawn.
+  gx::Ref<Gib> gib;
   double lavaIntensity = 0;
   bool startSoaring = false;
   double timeSinceLastLanded = 0;
