@@ -84,8 +84,9 @@ inline bool listed(const gx::group::GxGroup* group, const gx::GxBasic* object) {
   return false;
 }
 
-// A level drawn as rows of characters: '.' empty, '#' ground, 'L' lava, '|'
-// a wall; 'S' the spawn point, 'P' the exit and 'B' a test block
+// A level drawn as rows of characters: '.' empty, '#' ground, 'o' dark
+// ground, 'i' ice, 'L' lava, 'M' a magic tile, '|' a wall; 'S' the spawn point, 'P' the exit and
+// 'B' a test block
 // ("ent.test.Block") standing on the row below.
 inline std::string drawnLevel(
     const std::vector<std::string>& rows,
@@ -101,6 +102,9 @@ inline std::string drawnLevel(
       if (cell == '#') gid = 6;
       if (cell == '|') gid = 7;
       if (cell == 'L') gid = 23;
+      if (cell == 'o') gid = 21;
+      if (cell == 'i') gid = 28;
+      if (cell == 'M') gid = 16;
       const char* name = cell == 'S'   ? "Spawn"
                          : cell == 'P' ? "Portal"
                          : cell == 'B' ? "test.Block"

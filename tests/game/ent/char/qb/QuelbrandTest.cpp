@@ -5,6 +5,7 @@
 #include "game/PlayFixture.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
+#include "game/ent/char/qb/QuelbrandDustEmitter.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/MenuBackground.h"
 #include "gx/GxObject.h"
@@ -255,5 +256,90 @@ TEST_F(QuelbrandTest, WithoutFlashingTheHeroFadesOutAndTheLevelEndsAtOnce) {
   EXPECT_LT(hero().alpha, 0.2);
   EXPECT_GT(framesUntil([&] { return run->state<PlayState>() == nullptr; }, 100), 0);
 }
+
+}  // namespace
+
+namespace {
+
+using game::ent::chr::qb::QuelbrandDustEmitter;
+
+TEST_F(QuelbrandTest, RunningDustTakesTheColourOfTheGroundAndStopsOnIce) {
+  start(drawnLevel({
+      "..................................",
+      "..S...............................",
+      "###########oooooooooooiiiiiiiiiiii",
+  }));
+  run->frames(30);
+  ASSERT_NE(hero().dustEmitter, nullptr);
+  EXPECT_TRUE(gametest::listed(play().emitters.get(), hero().dustEmitter.get()));
+  EXPECT_EQ(hero().dustEmitter->currentColor, QuelbrandDustEmitter::GREEN);
+  EXPECT_TRUE(hero().dustEmitter->on);
+  ASSERT_GT(framesUntil([&] { return hero().x > 13 * 16; }), 0);
+  EXPECT_EQ(hero().dustEmitter->currentColor, QuelbrandDustEmitter::ORANGE);
+  // Ice: no dust, the spinning animation, and the stop key does nothing.
+  ASSERT_GT(framesUntil([&] { return hero().x > 25 * 16; }), 0);
+  run->frames(30);
+  EXPECT_TRUE(hero().isOnIce);
+  // The hero keeps the emitter switched on; the ground switches it off
+  // before it emits, so the last grains have gone.
+  int grains = 0;
+  for (const auto& grain : hero().dustEmitter->members) grains += grain && grain->exists;
+  EXPECT_EQ(grains, 0);
+  EXPECT_EQ(hero().animation->get_name(), "spinning");
+  run->pressKey("A");
+  run->frames(3);
+  EXPECT_EQ(hero().acceleration->x, 500);
+}
+
+TEST_F(QuelbrandTest, TheDustFollowsTheFeetToTheOtherSideWhenTheHeroFacesLeft) {
+  start(drawnLevel(FLAT));
+  run->frames(10);
+  QuelbrandDustEmitter& dust = *hero().dustEmitter;
+  EXPECT_EQ(dust.get_x(), hero().x - 1);
+  EXPECT_EQ(dust.xVelocity->min, -70);
+  hero().set_facing(GxObject::LEFT);
+  run->frame();
+  EXPECT_EQ(dust.get_x(), hero().x + hero().width - dust.get_width() + 1);
+  EXPECT_EQ(dust.xVelocity->min, 50);
+  EXPECT_EQ(dust.xVelocity->max, 70);
+}
+
+struct Approach {
+  double midDistance;  // from the hero's midpoint to the cell's centre, along x
+  int facing;
+  bool fades;
+};
+
+class MagicTileTest : public QuelbrandTest, public ::testing::WithParamInterface<Approach> {};
+
+TEST_P(MagicTileTest, AMagicTileFadesOnlyWhileAPlayerBesideItFacesIt) {
+  start(drawnLevel({
+      "...............M..............",
+      "..S...........................",
+      "##############################",
+  }));
+  const Approach& a = GetParam();
+  // The cell's centre is (15 * 16 + 8, 180 + 8); the hero is put level with
+  // it so the distance is along x only.
+  const double cx = 15 * 16 + 8, cy = 180 + 8;
+  hero().set_y(cy - hero().height * 0.5);
+  hero().set_x(cx - a.midDistance - hero().width * 0.5);
+  hero().set_facing(a.facing);
+  gx::GxG::elapsed = 1.0 / 60;
+  auto* map = play().levelTilemap();
+  const int cell = 15;
+  map->tileInstanceAlphas[cell] = 0.5;
+  play().updateMagicTiles();
+  EXPECT_DOUBLE_EQ(map->tileInstanceAlphas[cell], a.fades ? 0.4 : 0.6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, MagicTileTest,
+                         ::testing::Values(Approach{128, GxObject::RIGHT, true},
+                                           Approach{130, GxObject::RIGHT, false},
+                                           Approach{20, GxObject::RIGHT, true},
+                                           Approach{20, GxObject::LEFT, false},
+                                           Approach{-20, GxObject::LEFT, true},
+                                           // Over the cell: not beside it.
+                                           Approach{4, GxObject::RIGHT, false}));
 
 }  // namespace
