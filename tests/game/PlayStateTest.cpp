@@ -9,7 +9,9 @@
 #include "game/menu/LvlData.h"
 #include "game/util/MultiScaleMode.h"
 #include "gx/GxCamera.h"
+#include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "platform/ControllerFamily.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -262,6 +264,79 @@ TEST_F(PlayStateTest, TheFirstLevelOfTheListCanBePlayedToItsExit) {
       60 * 20);
   EXPECT_GT(reached, 0);
   EXPECT_FALSE(died);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayStateTest, ANewControllerGoesToTheWaitingPlayersInTheOrderThreeOneTwoZero) {
+  joinPlayers(4);
+  start(drawnLevel(FLAT));
+  auto& setups = game::menu::multi::MultiMenu::setups;
+  const auto owner = [&](int handle) {
+    const std::int32_t id =
+        GxG::gamepads->_gamepads.at(static_cast<std::size_t>(run->controllerDevice(handle)))->id;
+    for (std::size_t i = 0; i < setups.size(); ++i)
+      if (setups[i]->gp->hasGamepad() && setups[i]->gp->getControllerID() == id)
+        return static_cast<int>(i);
+    return -1;
+  };
+  std::vector<int> handles;
+  for (int n = 0; n < 4; ++n) {
+    handles.push_back(run->addController(platform::ControllerFamily::XINPUT));
+    run->frames(2);
+  }
+  EXPECT_EQ(owner(handles[0]), 3);
+  EXPECT_EQ(owner(handles[1]), 1);
+  EXPECT_EQ(owner(handles[2]), 2);
+  EXPECT_EQ(owner(handles[3]), 0);
+  // Using a controller a player owns hands nothing over again.
+  run->pressButton(handles[1], platform::ControllerButton::A);
+  run->frames(2);
+  EXPECT_EQ(owner(handles[1]), 1);
+}
+
+TEST_F(PlayStateTest, InARaceTheFirstArrivalScoresAndStrikesTheOthersButATieScoresNothing) {
+  game::Reg::startGameMode(game::Reg::RACE);
+  joinPlayers(2);
+  const std::string level = drawnLevel({
+      "......................",
+      "..S.............P.....",
+      "######################",
+  });
+  // Side by side all the way: a tie.
+  start(level);
+  ASSERT_GT(framesUntil([&] { return topState(0) == TeleportState::staticClass(); }), 0);
+  EXPECT_EQ(topState(1), TeleportState::staticClass());
+  EXPECT_EQ(game::Reg::scores, (std::vector<std::int32_t>{0, 0, 0, 0}));
+  EXPECT_FALSE(hero(0).electrocuted);
+  EXPECT_FALSE(hero(1).electrocuted);
+
+  // The second player brakes for a moment (its stop key is H).
+  start(level);
+  run->pressKey("H");
+  run->frames(10);
+  run->releaseKey("H");
+  ASSERT_GT(framesUntil([&] { return topState(0) == TeleportState::staticClass(); }), 0);
+  EXPECT_EQ(game::Reg::scores, (std::vector<std::int32_t>{1, 0, 0, 0}));
+  EXPECT_TRUE(hero(1).electrocuted);
+  EXPECT_FALSE(play().portal->openWinMenu);
+}
+
+TEST_F(PlayStateTest, TheSecondRaceWinEndsTheMatch) {
+  game::Reg::startGameMode(game::Reg::RACE);
+  game::Reg::scores[0] = 1;
+  joinPlayers(2);
+  start(drawnLevel({
+      "......................",
+      "..S.............P.....",
+      "######################",
+  }));
+  run->pressKey("H");
+  ASSERT_GT(framesUntil([&] { return topState(0) == TeleportState::staticClass(); }), 0);
+  EXPECT_EQ(game::Reg::scores[0], 2);
+  EXPECT_TRUE(play().portal->openWinMenu);
 }
 
 }  // namespace

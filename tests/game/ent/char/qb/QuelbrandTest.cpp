@@ -6,6 +6,7 @@
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/QuelbrandDustEmitter.h"
+#include "game/ent/char/qb/ShakeHeadState.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/MenuBackground.h"
 #include "gx/GxObject.h"
@@ -341,5 +342,52 @@ INSTANTIATE_TEST_SUITE_P(Distances, MagicTileTest,
                                            Approach{-20, GxObject::LEFT, true},
                                            // Over the cell: not beside it.
                                            Approach{4, GxObject::RIGHT, false}));
+
+}  // namespace
+
+namespace {
+
+using game::ent::chr::qb::ShakeHeadState;
+
+TEST_F(QuelbrandTest, DeathTakesTheGivenImpulseAndDragOnceAndALyingBodyStopsAtAQuarterTurn) {
+  start(drawnLevel(FLAT));
+  run->frames(30);
+  hero().lyingDown = true;
+  hero().angularVelocity = 900;
+  auto impulse = gx::util::GxPoint::get(0, -260);
+  auto drag = gx::util::GxPoint::get(200, 0);
+  hero().die(0.4, 0.02, impulse, drag);
+  // The caller may put its points back at once.
+  impulse->put();
+  drag->put();
+  ASSERT_EQ(topState(), DeadState::staticClass());
+  const gx::Ref<gx::util::GxTimer> timer = hero().respawnTimer;
+  ASSERT_NE(timer, nullptr);
+  EXPECT_DOUBLE_EQ(timer->time, 0.4);
+  run->frame();
+  EXPECT_LT(hero().velocity->y, -200);
+  EXPECT_EQ(hero().drag->x, 200);
+  EXPECT_EQ(hero().acceleration->x, 0);
+  run->frames(10);
+  EXPECT_EQ(hero().angle, 90);
+  EXPECT_EQ(hero().angularVelocity, 0);
+
+  // A second death while dead stacks another state but starts no timer.
+  hero().die();
+  EXPECT_EQ(hero().fsm->states.size(), 3u);
+  EXPECT_EQ(hero().respawnTimer, timer);
+}
+
+TEST_F(QuelbrandTest, AHeadShakeGivesControlBackWhenItsAnimationHasPlayedToItsEnd) {
+  start(drawnLevel(FLAT));
+  run->frames(3);
+  hero().fsm->push(gx::make<ShakeHeadState>(&hero()));
+  EXPECT_EQ(hero().animation->get_name(), "shakehead");
+  // 16 frames at 12 a second: about 1.33 s.
+  const int back = framesUntil([&] { return topState() == CtrlState::staticClass(); });
+  EXPECT_GE(back, 80);
+  EXPECT_LE(back, 86);
+  EXPECT_EQ(hero().fsm->states.size(), 3u);
+}
 
 }  // namespace
