@@ -16,13 +16,17 @@
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
+#include "game/ent/Cloud.h"
 #include "game/ent/Clouds.h"
+#include "game/ent/Darkness.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
 #include "game/ent/Gib.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
 #include "game/ent/PortalEmitter.h"
+#include "game/ent/Rain.h"
+#include "game/ent/Snow.h"
 #include "game/ent/ThumperDustEmitter.h"
 #include "game/ent/Timer.h"
 #include "game/ent/char/Char.h"
@@ -84,7 +88,11 @@ void registerGameClasses() {
   menu::multi::PlayerSetup::registerClass();
   AchievementsSaveData::registerClass();
   AchievementsMgr::registerClass();
+  ent::Cloud::registerClass();
   ent::Clouds::registerClass();
+  ent::Rain::registerClass();
+  ent::Snow::registerClass();
+  ent::Darkness::registerClass();
   ent::Timer::registerClass();
   PlayState::registerClass();
   ComicState::registerClass();
@@ -107,6 +115,7 @@ void initGameStatics() {
   ent::Gib::initStatics();
   ent::Lightning::initStatics();
   ent::LavaSteam::initStatics();
+  ent::Rain::initStatics();
 }
 
 }  // namespace game
