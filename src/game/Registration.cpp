@@ -16,7 +16,9 @@
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
+#include "game/ent/Cloud.h"
 #include "game/ent/Clouds.h"
+#include "game/ent/Darkness.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
 #include "game/ent/Gib.h"
@@ -24,6 +26,8 @@
 #include "game/ent/Lightning.h"
 #include "game/ent/Portal.h"
 #include "game/ent/PortalEmitter.h"
+#include "game/ent/Rain.h"
+#include "game/ent/Snow.h"
 #include "game/ent/ThumperDustEmitter.h"
 #include "game/ent/Timer.h"
 #include "game/ent/char/Char.h"
@@ -98,7 +102,11 @@ void registerGameClasses() {
   menu::multi::PlayerSetup::registerClass();
   AchievementsSaveData::registerClass();
   AchievementsMgr::registerClass();
+  ent::Cloud::registerClass();
   ent::Clouds::registerClass();
+  ent::Rain::registerClass();
+  ent::Snow::registerClass();
+  ent::Darkness::registerClass();
   ent::Timer::registerClass();
   PlayState::registerClass();
   ComicState::registerClass();
@@ -121,6 +129,7 @@ void initGameStatics() {
   ent::Gib::initStatics();
   ent::Lightning::initStatics();
   ent::LavaSteam::initStatics();
+  ent::Rain::initStatics();
 }
 
 }  // namespace game
