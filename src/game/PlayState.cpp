@@ -13,6 +13,8 @@
 #include "game/ent/Gib.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
+#include "game/ent/Rain.h"
+#include "game/ent/Snow.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/MultiScaleMode.h"
@@ -173,11 +175,24 @@ void PlayState::takeTilemaps(util::TiledLoader& loader) {
   }
 }
 
-void PlayState::makeLayers(util::TiledLoader&) {
+void PlayState::makeLayers(util::TiledLoader& loader) {
   timer = gx::make<ent::Timer>();
   hud->add(timer);
   clouds = gx::make<ent::Clouds>();
   back->add(clouds);
+  darkness = gx::make<ent::Darkness>();
+  back->add(darkness);
+  darkness->set_alpha(Reg::darknessAlpha);
+  // Rain wins over snow.
+  if (loader.rain)
+    weather = gx::make<ent::Rain>();
+  else if (loader.snow)
+    weather = gx::make<ent::Snow>();
+  if (weather) hud->add(weather);
+  if (loader.darkness)
+    darkness->makeSuperDark();
+  else
+    darkness->lighten(0.2);
 }
 
 void PlayState::addLavaSteam() {
@@ -381,6 +396,7 @@ void PlayState::updateMagicTiles() {
 
 void PlayState::resetEnts() {
   ents->resetEnts();
+  if (darkness) darkness->lighten(0.2);
   const std::vector<gx::Ref<gx::GxBasic>> remains = gibs->members;
   for (const gx::Ref<gx::GxBasic>& member : remains)
     if (auto* gib = dynamic_cast<ent::Gib*>(member.get())) gib->onReset();
@@ -404,7 +420,9 @@ void PlayState::openPauseMenu() {
 
 void PlayState::openLevelIntro() {
   // The level intro and the look-around come with the menus; until then the
-  // level starts at once.
+  // level starts at once, with the intro's easing of the overlay to the
+  // level's own darkness.
+  if (darkness) darkness->lighten(1, true);
 }
 
 void PlayState::openPortalMenu() {
@@ -444,6 +462,8 @@ void PlayState::resetCams() {
 
 void PlayState::destroy() {
   if (Reg::s == this) Reg::s = nullptr;
+  // The next level's overlay starts where this one's is.
+  if (darkness) Reg::darknessAlpha = darkness->alpha;
   // The cameras outlive the state; they must not keep the players.
   for (const gx::Ref<Quelbrand>& p : players)
     if (p->cam && p->cam->target.get() == p.get()) p->cam->follow(nullptr);

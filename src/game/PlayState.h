@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ent/Clouds.h"
+#include "game/ent/Darkness.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/Portal.h"
 #include "game/ent/Timer.h"
@@ -84,7 +85,7 @@ class PlayState : public gx::GxState {
   std::int32_t deadPlayers = 0;
   gx::Ref<ent::Portal> portal;
   gx::Ref<ent::Timer> timer;
-  gx::Ref<gx::GxBasic> darkness;
+  gx::Ref<ent::Darkness> darkness;
   gx::Ref<gx::GxBasic> trail;
   gx::Ref<ent::Clouds> clouds;
   // The level's rain or snow, or null.

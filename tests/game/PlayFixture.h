@@ -85,8 +85,8 @@ inline bool listed(const gx::group::GxGroup* group, const gx::GxBasic* object) {
 }
 
 // A level drawn as rows of characters: '.' empty, '#' ground, 'o' dark
-// ground, 'i' ice, 'L' lava, 'M' a magic tile, '|' a wall; 'S' the spawn point, 'P' the exit and
-// 'B' a test block
+// ground, 'i' ice, 'L' lava, 'C' castle wall, 'M' a magic tile, '|' a wall; 'S' the spawn point,
+// 'P' the exit and 'B' a test block
 // ("ent.test.Block") standing on the row below.
 inline std::string drawnLevel(
     const std::vector<std::string>& rows,
@@ -105,6 +105,7 @@ inline std::string drawnLevel(
       if (cell == 'o') gid = 21;
       if (cell == 'i') gid = 28;
       if (cell == 'M') gid = 16;
+      if (cell == 'C') gid = 11;
       const char* name = cell == 'S'   ? "Spawn"
                          : cell == 'P' ? "Portal"
                          : cell == 'B' ? "test.Block"

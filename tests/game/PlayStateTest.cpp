@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "game/Audio.h"
 #include "game/PlayFixture.h"
 #include "game/ent/EntityCollidable.h"
+#include "game/ent/LavaSteam.h"
+#include "game/ent/Rain.h"
+#include "game/ent/Snow.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/LvlData.h"
@@ -338,5 +342,70 @@ TEST_F(PlayStateTest, TheSecondRaceWinEndsTheMatch) {
   EXPECT_EQ(game::Reg::scores[0], 2);
   EXPECT_TRUE(play().portal->openWinMenu);
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayStateTest, TheMapsFlagsChooseTheWeatherAndTheDarkness) {
+  const auto flags = [](const std::string& names) {
+    std::string text = R"(<property name="time" value="60"/>)";
+    for (const char* name : {"rain", "snow", "darkness"})
+      if (names.find(name) != std::string::npos)
+        text += std::string("<property name=\"") + name + "\" value=\"true\"/>";
+    return text;
+  };
+  start(drawnLevel(FLAT, flags("rain snow darkness")));
+  EXPECT_TRUE(dynamic_cast<game::ent::Rain*>(play().weather.get()));
+  EXPECT_TRUE(gametest::listed(play().hud.get(), play().weather.get()));
+  EXPECT_TRUE(play().darkness->superDark);
+  run->frames(70);
+  EXPECT_NEAR(play().darkness->alpha, 0.58, 1e-9);
+
+  // The next level starts dark and, not being dark itself, lightens over
+  // the first second.
+  start(drawnLevel(FLAT, flags("snow")));
+  EXPECT_TRUE(dynamic_cast<game::ent::Snow*>(play().weather.get()));
+  EXPECT_FALSE(play().darkness->superDark);
+  EXPECT_NEAR(play().darkness->alpha, 0.58, 0.05);
+  run->frames(30);
+  EXPECT_GT(play().darkness->alpha, 0);
+  run->frames(40);
+  EXPECT_EQ(play().darkness->alpha, 0);
+
+  start(drawnLevel(FLAT));
+  EXPECT_EQ(play().weather, nullptr);
+}
+
+TEST_F(PlayStateTest, EachLavaCellSteams) {
+  start(drawnLevel({
+      "..........",
+      "..S.......",
+      "####LLL###",
+  }));
+  std::vector<double> xs;
+  for (const auto& member : play().back->members)
+    if (auto* steam = dynamic_cast<game::ent::LavaSteam*>(member.get()))
+      xs.push_back(steam->get_x());
+  EXPECT_EQ(xs, (std::vector<double>{64, 80, 96}));
+}
+
+struct Theme {
+  std::string ground;
+  std::string theme;
+};
+
+class ThemeTest : public PlayStateTest, public ::testing::WithParamInterface<Theme> {};
+
+TEST_P(ThemeTest, TheTilesChooseTheMusic) {
+  std::string row = "##########";
+  row.replace(0, GetParam().ground.size(), GetParam().ground);
+  start(drawnLevel({"..........", "..S.......", row}));
+  EXPECT_EQ(game::Audio::currentTheme.value_or(""), GetParam().theme);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, ThemeTest,
+                         ::testing::Values(Theme{"", "game_theme"}, Theme{"i", "game_snow_theme"},
+                                           Theme{"iL", "game_theme"}, Theme{"Ci", "castle_theme"}));
 
 }  // namespace

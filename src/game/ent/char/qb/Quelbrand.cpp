@@ -58,6 +58,9 @@ gx::tweens::GxTween::Options linearOneShot() {
 
 }  // namespace
 
+Quelbrand::Quelbrand() = default;
+Quelbrand::~Quelbrand() = default;
+
 void Quelbrand::construct(const std::string& skin, gx::Ref<util::GamePad> binding, double X,
                           double Y) {
   timeSinceLastLanded = 0;

@@ -46,6 +46,9 @@ class Quelbrand : public Char {
   static constexpr double MAX_FALL_TIME = 0.8;
   static constexpr double CAMERA_LERP = 8;
 
+  // Out of line: the emitter, bolt and marker are only declared here.
+  Quelbrand();
+  ~Quelbrand() override;
   void construct(const std::string& asset, gx::Ref<util::GamePad> gp, double X = 0, double Y = 0);
   void destroy() override;
 
