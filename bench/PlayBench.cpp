@@ -16,13 +16,22 @@
 #include "gx/GxG.h"
 #include "gx/system/HeadlessRunner.h"
 #include "platform/Assets.h"
+#include "platform/Event.h"
+#include "platform/Lib.h"
 #include "platform/SharedObject.h"
+#include "platform/Stage.h"
 
-// The CPU cost of one frame of play, update and drawing, headless, in the
-// heaviest case the game builds today: four players in split screen on the
-// first level made rainy and dark, with its clouds, lava steam, running and
-// jump dust, corpse markers and restarts. The level's exit is taken out so
-// the level runs on. Target: under 1 ms a frame.
+// The CPU cost of one frame of play, headless, in the heaviest case the game
+// builds today: four players in split screen on the first level made rainy
+// and dark, with its clouds, lava steam, running and jump dust, corpse
+// markers and restarts. The level's exit is taken out so the level runs on.
+//
+// BM_FourPlayerFrame is the game's frame: input, the level's update and its
+// drawing into the four cameras' draw stacks and triangle batches (the
+// stage's "enterFrame"). Target: under 1 ms. BM_FourPlayerFrameRasterised
+// adds the stage's render and present, which headless means SDL's software
+// renderer filling a 1296 x 736 window; a real window hands that to the
+// graphics card, so it is shown for comparison only.
 
 namespace {
 
@@ -75,30 +84,51 @@ struct Level {
   std::unique_ptr<gx::system::HeadlessRunner> run;
 };
 
-void BM_FourPlayerFrame(benchmark::State& state) {
+// Players take turns jumping, so dust, deaths and restarts keep coming.
+void pressJumps(gx::system::HeadlessRunner& run, int n) {
+  if (n % 20 != 0) return;
+  const bool down = (n / 20) % 2 == 1;
+  for (const char* key : {"W", "U", "UP", "NUMPADEIGHT"}) {
+    if (down)
+      run.pressKey(key);
+    else
+      run.releaseKey(key);
+  }
+}
+
+template <bool rasterise>
+void fourPlayerFrames(benchmark::State& state) {
   Level level;
   auto* play = level.run->state<game::PlayState>();
   if (!play || play->players.size() != 4) {
     state.SkipWithError("the level was not built with four players");
     return;
   }
-  // Players take turns jumping, so dust, deaths and restarts keep coming.
+  platform::Stage& stage = level.run->stage();
   int n = 0;
   for (auto _ : state) {
-    const bool jump = (n++ / 20) % 2 == 0;
-    if (n % 20 == 0) {
-      for (const char* key : {"W", "U", "UP", "NUMPADEIGHT"}) {
-        if (jump)
-          level.run->pressKey(key);
-        else
-          level.run->releaseKey(key);
-      }
+    pressJumps(*level.run, ++n);
+    if (rasterise) {
+      level.run->frame();
+      continue;
     }
-    level.run->frame();
+    platform::Lib::advanceClock(16);
+    stage.pumpEvents();
+    platform::Event frame(platform::Event::ENTER_FRAME);
+    stage.dispatchEvent(frame);
   }
   state.counters["players"] = static_cast<double>(play->players.size());
 }
-BENCHMARK(BM_FourPlayerFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FourPlayerFrame(benchmark::State& state) {
+  fourPlayerFrames<false>(state);
+}
+BENCHMARK(BM_FourPlayerFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_FourPlayerFrameRasterised(benchmark::State& state) {
+  fourPlayerFrames<true>(state);
+}
+BENCHMARK(BM_FourPlayerFrameRasterised)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
