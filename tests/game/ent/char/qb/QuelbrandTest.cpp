@@ -11,6 +11,7 @@
 #include "game/menu/MenuBackground.h"
 #include "gx/GxObject.h"
 #include "gx/animation/GxAnimationController.h"
+#include "platform/ControllerFamily.h"
 
 namespace {
 
@@ -388,6 +389,27 @@ TEST_F(QuelbrandTest, AHeadShakeGivesControlBackWhenItsAnimationHasPlayedToItsEn
   EXPECT_GE(back, 80);
   EXPECT_LE(back, 86);
   EXPECT_EQ(hero().fsm->states.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuelbrandTest, TheSinglePlayerPlaysWithAControllerToo) {
+  const std::int32_t pad = run->addController(platform::ControllerFamily::XINPUT);
+  run->frame();
+  start(drawnLevel(FLAT));
+  run->frames(20);
+  // The d-pad's left brakes a hero running right.
+  run->pressButton(pad, platform::ControllerButton::DPAD_LEFT);
+  run->frames(20);
+  EXPECT_EQ(hero().velocity->x, 0);
+  run->releaseButton(pad, platform::ControllerButton::DPAD_LEFT);
+  run->frames(3);
+  ASSERT_TRUE(onFloor(hero()));
+  run->pressButton(pad, platform::ControllerButton::A);
+  run->frame();
+  EXPECT_LT(hero().velocity->y, -300);
 }
 
 }  // namespace
