@@ -99,7 +99,7 @@ void pressJumps(gx::system::HeadlessRunner& run, int n) {
 template <bool rasterise>
 void fourPlayerFrames(benchmark::State& state) {
   Level level;
-  auto* play = level.run->state<game::PlayState>();
+  gx::Ref<game::PlayState> play = level.run->state<game::PlayState>();
   if (!play || play->players.size() != 4) {
     state.SkipWithError("the level was not built with four players");
     return;

@@ -41,7 +41,7 @@ class PlayFixture : public LevelFixture {
     game::Reg::lvlText = level;
     gx::GxG::switchState(gx::make<PlayState>(false));
     run->frame();
-    return run->state<PlayState>();
+    return run->state<PlayState>().get();
   }
   // Joins n lobby players with the default keys of their slots.
   static void joinPlayers(int n) {

@@ -5,6 +5,7 @@
 #include "game/menu/LvlData.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "platform/Assets.h"
 

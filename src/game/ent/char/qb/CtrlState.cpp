@@ -10,6 +10,7 @@
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/QuelbrandJumpEmitter.h"
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/util/GxRandom.h"
 
 namespace game::ent::chr::qb {
