@@ -434,7 +434,7 @@ void PlayState::openWinState() {
 }
 
 void PlayState::startNextLevel() {
-  menu::LvlData::buildList();
+  if (Reg::lvls.empty()) menu::LvlData::buildList();
   const gx::Ref<menu::LvlData> next =
       Reg::curLvl ? menu::LvlData::getNext(Reg::curLvl->idx) : nullptr;
   if (next && platform::Assets::exists(next->assetPath)) {

@@ -54,8 +54,10 @@ void MenuBackground::update() {
 
 void MenuBackground::openMainMenu() {
   // The main menu comes with the menus; until then the first level of the
-  // list starts, when the game carries it.
-  if (startedFirstLevel) return;
+  // list starts, when the game carries it, once a run: coming back here
+  // after a level (the last one, or one that could not be built) the
+  // backdrop stays.
+  if (startedFirstLevel || Reg::curLvl) return;
   startedFirstLevel = true;
   LvlData::buildList();
   const gx::Ref<LvlData> first = LvlData::getNext(0);

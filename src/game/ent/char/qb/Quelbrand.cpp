@@ -102,6 +102,9 @@ void Quelbrand::destroy() {
   camTween = nullptr;
   // The states borrow this player; they go with the stack.
   if (fsm) fsm->clear();
+  // The dust stays in the emitters' group; it must not follow a player that
+  // has gone.
+  if (dustEmitter) dustEmitter->parent = nullptr;
   dustEmitter = nullptr;
   if (doubleSprite) doubleSprite->destroy();
   // The bolt and the marker hold this player while they show it.
