@@ -15,6 +15,7 @@
 #include "game/util/GamePad.h"
 #include "gx/GxG.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/layer/TileSheetExt.h"
 #include "platform/Assets.h"
 #include "platform/Event.h"
 #include "platform/Lib.h"
@@ -117,7 +118,10 @@ void fourPlayerFrames(benchmark::State& state) {
     platform::Event frame(platform::Event::ENTER_FRAME);
     stage.dispatchEvent(frame);
   }
+  // Proof of play: the level is still running and its members moved.
   state.counters["players"] = static_cast<double>(play->players.size());
+  state.counters["running"] = level.run->state<game::PlayState>() == play ? 1 : 0;
+  state.counters["drawCalls"] = gx::system::layer::TileSheetExt::_DRAWCALLS;
 }
 
 void BM_FourPlayerFrame(benchmark::State& state) {
