@@ -217,32 +217,36 @@ std::optional<std::int32_t> Quelbrand::groundTile(std::int32_t column, std::int3
 void Quelbrand::updateAfterCollisions() {
   updateEmitters();
   isOnLava = false;
-  updateGroundProbe();
-  if (isTouching(GxObject::DOWN))
-    maxVelocity->x = MAX_RUN_SPEED;
-  else
-    Reg::sendPlayerEvent(AchievementEvent::PlayerOffGround, idx);
+  // Over the map and in the air the probe has told the achievements already.
+  if (!updateGroundProbe()) {
+    if (isTouching(GxObject::DOWN))
+      maxVelocity->x = MAX_RUN_SPEED;
+    else
+      Reg::sendPlayerEvent(AchievementEvent::PlayerOffGround, idx);
+  }
   doubleSprite->setPosition(x, y);
 }
 
-void Quelbrand::updateGroundProbe() {
+bool Quelbrand::updateGroundProbe() {
   gx::tile::GxTilemap* map = levelTilemap();
-  if (!map) return;
+  if (!map) return false;
   const double dx = facing == GxObject::LEFT ? 2 : -2;
   const auto column =
       static_cast<std::int32_t>(std::floor((x + width * 0.5 - map->x + dx) / Reg::tileSize));
   const auto row = static_cast<std::int32_t>(std::floor((y + height + 2 - map->y) / Reg::tileSize));
-  if (column < 0 || column >= map->widthInTiles || row < 0 || row >= map->heightInTiles) return;
+  if (column < 0 || column >= map->widthInTiles || row < 0 || row >= map->heightInTiles)
+    return false;
   if (!isTouching(GxObject::DOWN)) {
     Reg::sendPlayerEvent(AchievementEvent::PlayerOffGround, idx);
-    return;
+    return true;
   }
   const std::optional<std::int32_t> tile = groundTile(column, row);
-  if (!tile || *tile <= 0) return;
+  if (!tile || *tile <= 0) return false;
   const bool wasOnIce = isOnIce;
   isOnIce = isIce(*tile);
   isOnLava = isLava(*tile);
   if (isOnIce && !wasOnIce) Audio::play(Audio::SLIP);
+  return false;
 }
 
 void Quelbrand::playFacing(const std::string& right, const std::string& left, bool force) {

@@ -132,7 +132,9 @@ class Quelbrand : public Char {
   gx::Ref<gx::tweens::GxTween> camTween;
 
  private:
-  void updateGroundProbe();
+  // Ice and lava under the feet; true when the player is in the air over
+  // the map (the probe has reported it).
+  bool updateGroundProbe();
   void startFallDeath();
 };
 
