@@ -37,11 +37,12 @@ void CtrlState::construct(Quelbrand* player) {
 }
 
 bool CtrlState::cmdStop() const {
+  if (!p->gp) return false;
   return p->facing == GxObject::RIGHT ? p->gp->pressedStop() : p->gp->pressedRightStop();
 }
 
 bool CtrlState::cmdJump() const {
-  return p->gp->justPressedJump();
+  return p->gp && p->gp->justPressedJump();
 }
 
 bool CtrlState::checkJump() {
@@ -56,10 +57,11 @@ void CtrlState::update() {
   // The hero owns this state; it is held for the update in case a call
   // below clears the stack.
   gx::Ref<Quelbrand> hero(p);
-  p->gp->checkController();
+  // A hero without an input binding runs on untouched.
+  if (p->gp) p->gp->checkController();
   if (!p->jumpDisabled && checkJump()) jump();
   runOrStop();
-  if (p->gp->justPressedElectrocute()) p->electrocute();
+  if (p->gp && p->gp->justPressedElectrocute()) p->electrocute();
   p->updateAnim();
   p->updateFallDeath();
   updateFootsteps();

@@ -413,3 +413,16 @@ TEST_F(QuelbrandTest, TheSinglePlayerPlaysWithAControllerToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuelbrandTest, AHeroWithoutAnInputBindingRunsOnUntouched) {
+  game::Reg::singlePlayerGP = nullptr;
+  start(drawnLevel(FLAT));
+  run->pressKey("A");
+  run->frames(30);
+  EXPECT_EQ(hero().acceleration->x, 500);
+  EXPECT_GT(hero().velocity->x, 100);
+}
+
+}  // namespace
