@@ -80,22 +80,26 @@ TEST(PoolTest, HandsOutNewestFirstAndStoresAnObjectOnce) {
 
 class PoolsTest : public gametest::GameFixture {};
 
+// The free objects of the six mortar pools.
+std::vector<std::int32_t> mortarFree() {
+  std::vector<std::int32_t> out;
+  for (const auto& pool :
+       {Pools::mortarSmokeTrails1, Pools::mortarSmokeTrails2, Pools::mortarFireTrails,
+        Pools::mortarFireExplosions, Pools::mortarDebrisExplosions, Pools::mortarSmokeExplosions})
+    out.push_back(pool->get_length());
+  return out;
+}
+
 TEST_F(PoolsTest, LevelStartFillsThePools) {
   Pools::preAllocate(3, false);
   EXPECT_EQ(Pools::jumpEmitters->get_length(), 12);
   EXPECT_EQ(Pools::thumperDusts->get_length(), 24);
-  for (const auto& pool :
-       {Pools::mortarSmokeTrails1, Pools::mortarSmokeTrails2, Pools::mortarFireTrails,
-        Pools::mortarFireExplosions, Pools::mortarDebrisExplosions, Pools::mortarSmokeExplosions})
-    EXPECT_EQ(pool->get_length(), 0);
+  EXPECT_EQ(mortarFree(), std::vector<std::int32_t>(6, 0));
   // A second level start empties them first.
   Pools::preAllocate(1, true);
   EXPECT_EQ(Pools::jumpEmitters->get_length(), 4);
   EXPECT_EQ(Pools::thumperDusts->get_length(), 24);
-  for (const auto& pool :
-       {Pools::mortarSmokeTrails1, Pools::mortarSmokeTrails2, Pools::mortarFireTrails,
-        Pools::mortarFireExplosions, Pools::mortarDebrisExplosions, Pools::mortarSmokeExplosions})
-    EXPECT_EQ(pool->get_length(), 8);
+  EXPECT_EQ(mortarFree(), std::vector<std::int32_t>(6, 8));
   EXPECT_TRUE(Pools::jumpEmitters->get<game::ent::chr::qb::QuelbrandJumpEmitter>());
   // Particle counts are drawn once per instance, within their ranges.
   for (int i = 0; i < 8; ++i) {

@@ -137,7 +137,8 @@ TEST_F(LevelLookRenderTest, CorpseMarkerStandsOnTheGround) {
   level->tilemaps = gx::make<gx::group::GxGroup>();
   level->tilemaps->add(loaded->tilemaps.at(0));
   scene().add(loaded->tilemaps.at(0));
-  auto player = gx::make<game::ent::chr::qb::Quelbrand>("quelbrand", nullptr, 100, 180 + 48);
+  auto player = gx::make<game::ent::chr::qb::Quelbrand>("quelbrand", nullptr, 0, 0);
+  player->setPosition(100, 180 + 48);
   player->facing = gx::GxObject::RIGHT;
   auto gib = gx::make<game::ent::Gib>();
   gib->config(player.get(), false);

@@ -37,9 +37,9 @@ inline std::uint32_t mix(std::uint32_t under, std::uint32_t over, double a) {
 }
 
 // A headless 320 x 180 game in a 320 x 180 window (one game pixel per
-// window pixel) over the shipped assets, with a play state standing in as
-// Reg::s for what the level's look reads of it (players, tilemaps). The
-// camera's background is bg.
+// window pixel) over the shipped assets, with a play state (never created)
+// standing in as Reg::s for what the level's look reads of it (players,
+// tilemaps). The camera's background is bg.
 class SceneFixture : public LevelFixture {
  protected:
   static constexpr std::uint32_t bg = 0xFF203040;
@@ -57,7 +57,6 @@ class SceneFixture : public LevelFixture {
   }
   void TearDown() override {
     game::Reg::s = nullptr;
-    level->destroy();
     level = nullptr;
     run.reset();
     LevelFixture::TearDown();
