@@ -22,8 +22,8 @@ using gx::GxG;
 class LevelLookTest : public gametest::SceneFixture {
  protected:
   // The level's first player, running at vx of a maximum of 200.
-  gx::Ref<game::ent::chr::qb::Quelbrand> player(double vx) {
-    auto p = gx::make<game::ent::chr::qb::Quelbrand>("quelbrand", nullptr, 0, 0);
+  gx::Ref<gx::GxSprite> player(double vx) {
+    auto p = gx::make<game::ent::chr::qb::Quelbrand>("quelbrand", nullptr, 0.0, 0.0);
     p->maxVelocity->set_x(200);
     p->velocity->set_x(vx);
     level->players.push_back(p);
