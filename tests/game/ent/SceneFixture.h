@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "game/PlayState.h"
 #include "game/Reg.h"
@@ -11,6 +12,7 @@
 #include "gx/GxG.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/tile/GxTilemap.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
 
@@ -63,6 +65,22 @@ class SceneFixture : public LevelFixture {
   }
 
   gx::GxState& scene() { return *run->state(); }
+
+  // The tilemap of a 20 x 10 level with volcanic ground on row 8 over the
+  // first groundColumns columns, without the grass the loader grows on it.
+  static gx::Ref<gx::tile::GxTilemap> groundLevel(int groundColumns = 20) {
+    std::string rows;
+    for (int row = 0; row < 10; ++row) {
+      for (int col = 0; col < 20; ++col) {
+        if (col) rows += ",";
+        rows += row == 8 && col < groundColumns ? "21" : "0";
+      }
+      if (row < 9) rows += "\n";
+    }
+    gx::Ref<gx::tile::GxTilemap> map = loadLevel(tmx(layer(20, 10, rows)))->tilemaps.at(0);
+    for (int col = 0; col < 20; ++col) map->setTile(col, 7, -1);
+    return map;
+  }
 
   // One frame (update, then draw), read back.
   gx::Ref<platform::BitmapData> shoot(std::int32_t ms = 16) {
