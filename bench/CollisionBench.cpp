@@ -2,14 +2,14 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "gx/GxG.h"
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxRandom.h"
+#include "gx/util/GxRect.h"
+#include "support/AllocationCounter.h"
 
 // GxG::collide of N moving 8 x 8 objects, one per 64 x 64 area of a square
 // world sized to hold them, against the all-pairs test of the same objects
@@ -17,25 +17,6 @@
 // object, how many times faster than all pairs the tree is, and the heap
 // allocations per step once warm (the tree's trees and list nodes come from
 // their free lists).
-
-namespace {
-
-long long allocations = 0;
-bool counting = false;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -119,15 +100,15 @@ void BM_Collide(benchmark::State& state) {
 
   double treeSeconds = 0;
   long long steps = 0;
-  allocations = 0;
+  std::int64_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     world.move();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    counting = true;
+    bench::AllocationCounter::start();
     benchmark::DoNotOptimize(collide());
-    counting = false;
+    allocations += bench::AllocationCounter::stop();
     treeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++steps;
   }

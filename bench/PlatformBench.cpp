@@ -12,15 +12,40 @@
 #include "platform/Stage.h"
 #include "platform/Tilesheet.h"
 
-// 10,000 textured 16 × 16 quads drawn through Tilesheet::drawTiles and the
-// display list, against the same quads handed straight to SDL_RenderGeometry.
-// Both finish with SDL_RenderFlush so the rasterising is measured too.
+// 10,000 textured quads drawn through Tilesheet::drawTiles and the display
+// list, against the same quads handed straight to SDL_RenderGeometry. Both
+// finish with SDL_RenderFlush so the rasterising is measured too. The quads
+// are 16 × 16, and 1 × 1 so that rasterising cannot hide the layer's own
+// cost.
 namespace {
 
 using namespace platform;
 
 constexpr int kQuads = 10000;
 constexpr int kFlags = Tilesheet::TILE_TRANS_2x2 | Tilesheet::TILE_ALPHA;
+
+// One size of quad: the layer's records and raw SDL's vertices for it.
+struct Quads {
+  std::vector<double> records;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+
+  Quads(int size, int tile) {
+    const float half = size / 2.0f;
+    const float uv = size / 16.0f;
+    for (int i = 0; i < kQuads; ++i) {
+      double x = 8 + (i * 7) % 624, y = 8 + (i * 13) % 344;
+      records.insert(records.end(), {x, y, double(tile), 1, 0, 0, 1, 0.9});
+      int base = static_cast<int>(vertices.size());
+      SDL_Color c{255, 255, 255, 230};
+      vertices.push_back({{float(x - half), float(y - half)}, c, {0, 0}});
+      vertices.push_back({{float(x + half), float(y - half)}, c, {uv, 0}});
+      vertices.push_back({{float(x + half), float(y + half)}, c, {uv, uv}});
+      vertices.push_back({{float(x - half), float(y + half)}, c, {0, uv}});
+      indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+  }
+};
 
 struct Scene {
   Scene() {
@@ -32,36 +57,28 @@ struct Scene {
     bitmap = gx::make<BitmapData>(16, 16, true, 0xFF3080C0u);
     sheet = gx::make<Tilesheet>(bitmap);
     sheet->addTileRect(Rectangle(0, 0, 16, 16), Point(8, 8));
+    sheet->addTileRect(Rectangle(0, 0, 1, 1), Point(0.5, 0.5));
     canvas = gx::make<Sprite>();
     Lib::current()->addChild(canvas);
-    for (int i = 0; i < kQuads; ++i) {
-      double x = 8 + (i * 7) % 624, y = 8 + (i * 13) % 344;
-      records.insert(records.end(), {x, y, 0, 1, 0, 0, 1, 0.9});
-      int base = static_cast<int>(vertices.size());
-      SDL_Color c{255, 255, 255, 230};
-      vertices.push_back({{float(x - 8), float(y - 8)}, c, {0, 0}});
-      vertices.push_back({{float(x + 8), float(y - 8)}, c, {1, 0}});
-      vertices.push_back({{float(x + 8), float(y + 8)}, c, {1, 1}});
-      vertices.push_back({{float(x - 8), float(y + 8)}, c, {0, 1}});
-      indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
   }
   ~Scene() { Lib::shutdown(); }
 
-  void drawLayer() {
+  const Quads& quads(int size) const { return size == 1 ? pixels : squares; }
+
+  void drawLayer(const Quads& q) {
     canvas->graphics->clear();
-    sheet->drawTiles(*canvas->graphics, records, false, kFlags);
+    sheet->drawTiles(*canvas->graphics, q.records, false, kFlags);
     stage->render();
     SDL_RenderFlush(Renderer::current()->sdl());
   }
-  void drawRaw() {
+  void drawRaw(const Quads& q) {
     SDL_Renderer* r = Renderer::current()->sdl();
     SDL_Texture* tex = Renderer::current()->textureFor(*bitmap);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    SDL_RenderGeometry(r, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(r, tex, q.vertices.data(), static_cast<int>(q.vertices.size()),
+                       q.indices.data(), static_cast<int>(q.indices.size()));
     SDL_RenderFlush(r);
   }
 
@@ -69,9 +86,8 @@ struct Scene {
   gx::Ref<BitmapData> bitmap;
   gx::Ref<Tilesheet> sheet;
   gx::Ref<Sprite> canvas;
-  std::vector<double> records;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  Quads squares{16, 0};
+  Quads pixels{1, 1};
 };
 
 Scene& scene() {
@@ -79,36 +95,31 @@ Scene& scene() {
   return s;
 }
 
-void BM_DrawTiles10k(benchmark::State& state) {
-  Scene& s = scene();
-  for (auto _ : state) s.drawLayer();
-}
-BENCHMARK(BM_DrawTiles10k)->Unit(benchmark::kMillisecond);
-
-void BM_RawRenderGeometry10k(benchmark::State& state) {
-  Scene& s = scene();
-  for (auto _ : state) s.drawRaw();
-}
-BENCHMARK(BM_RawRenderGeometry10k)->Unit(benchmark::kMillisecond);
-
 // Both paths interleaved in one loop, so machine noise hits them alike; the
-// "ratio" counter is layer time / raw time (target: at most 1.25).
+// "ratio" counter is layer time / raw time (target with 1-pixel quads: at
+// most 1.25). The argument is the quad size in pixels.
 void BM_LayerOverRaw(benchmark::State& state) {
   using clock = std::chrono::steady_clock;
   Scene& s = scene();
+  const Quads& q = s.quads(static_cast<int>(state.range(0)));
+  s.drawLayer(q);  // warm: buffers and texture are in place
   clock::duration layer{}, raw{};
+  std::int64_t frames = 0;
   for (auto _ : state) {
     auto t0 = clock::now();
-    s.drawLayer();
+    s.drawLayer(q);
     auto t1 = clock::now();
-    s.drawRaw();
+    s.drawRaw(q);
     auto t2 = clock::now();
     layer += t1 - t0;
     raw += t2 - t1;
+    ++frames;
   }
   state.counters["ratio"] = raw.count() > 0 ? double(layer.count()) / double(raw.count()) : 0;
+  state.counters["layer_us"] = std::chrono::duration<double, std::micro>(layer).count() / frames;
+  state.counters["raw_us"] = std::chrono::duration<double, std::micro>(raw).count() / frames;
 }
-BENCHMARK(BM_LayerOverRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerOverRaw)->ArgName("quad_px")->Arg(16)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

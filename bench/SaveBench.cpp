@@ -3,28 +3,32 @@
 // the reader's own budget for that text (counters "heap_per_byte" and
 // "heap_per_budget").
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "gx/util/GxSaveReader.h"
 #include "gx/util/GxSaveWriter.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
-// Heap taken through new and delete in this program; the reader allocates
-// through nothing else.
-struct Heap {
-  static inline long long now = 0;
-  static inline long long top = 0;
-};
+// The reader allocates through new and delete alone, which the allocation
+// counter follows.
+using bench::AllocationCounter;
 
 std::string times(const std::string& piece, std::size_t n) {
   std::string out;
   out.reserve(piece.size() * n);
   for (std::size_t i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+// head, then body, then tail; built by appending, which GCC 12 does not
+// misread as an overlapping copy in optimised builds.
+std::string between(const char* head, const std::string& body, const char* tail) {
+  std::string out(head);
+  out += body;
+  out += tail;
   return out;
 }
 
@@ -51,44 +55,30 @@ BENCHMARK(BM_ReadAndWriteGameSlot);
 void hostile(benchmark::State& state, const std::string& text) {
   long long peak = 0;
   for (auto _ : state) {
-    Heap::top = Heap::now;
-    const long long base = Heap::now;
+    AllocationCounter::resetPeak();
+    const long long base = AllocationCounter::bytesInUse();
     try {
       benchmark::DoNotOptimize(gx::util::GxSaveReader::read(text));
     } catch (const gx::Error&) {
     }
-    peak = Heap::top - base;
+    peak = AllocationCounter::peakBytes() - base;
   }
   state.counters["heap_per_byte"] = static_cast<double>(peak) / static_cast<double>(text.size());
   state.counters["heap_per_budget"] =
       static_cast<double>(peak) / static_cast<double>(gx::util::GxSaveReader::budget(text.size()));
 }
 
-BENCHMARK_CAPTURE(hostile, empty_maps_8MB, "a" + times("bh", 4000000) + "h")->Iterations(3);
-BENCHMARK_CAPTURE(hostile, empty_arrays_200KB, "a" + times("ah", 100000) + "h")->Iterations(3);
-BENCHMARK_CAPTURE(hostile, empty_objects_16KB, "a" + times("og", 8000) + "h")->Iterations(3);
-BENCHMARK_CAPTURE(hostile, null_runs, "a" + times("u9999", 1000) + "h")->Iterations(3);
-BENCHMARK_CAPTURE(hostile, class_name_chain, std::string(20000, 'A') + "y1:a")->Iterations(3);
+BENCHMARK_CAPTURE(hostile, empty_maps_8MB, between("a", times("bh", 4000000), "h"))->Iterations(3);
+BENCHMARK_CAPTURE(hostile, empty_arrays_200KB, between("a", times("ah", 100000), "h"))
+    ->Iterations(3);
+BENCHMARK_CAPTURE(hostile, empty_objects_16KB, between("a", times("og", 8000), "h"))->Iterations(3);
+BENCHMARK_CAPTURE(hostile, null_runs, between("a", times("u9999", 1000), "h"))->Iterations(3);
+BENCHMARK_CAPTURE(hostile, class_name_chain, between("", std::string(20000, 'A'), "y1:a"))
+    ->Iterations(3);
 BENCHMARK_CAPTURE(hostile, string_copies,
-                  "ay4000:" + std::string(4000, 'x') + times("R0", 2000) + "h")
+                  between("ay4000:", std::string(4000, 'x').append(times("R0", 2000)), "h"))
     ->Iterations(3);
 
 }  // namespace
-
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  Heap::now += static_cast<long long>(malloc_usable_size(p));
-  if (Heap::now > Heap::top) Heap::top = Heap::now;
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  Heap::now -= static_cast<long long>(malloc_usable_size(p));
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  operator delete(p);
-}
 
 BENCHMARK_MAIN();

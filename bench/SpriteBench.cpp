@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -10,15 +9,24 @@
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
+#include "gx/animation/GxAnimationController.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/layer/DrawStackItem.h"
 #include "gx/system/layer/TileSheetData.h"
+#include "gx/system/layer/TileSheetExt.h"
+#include "gx/util/loaders/CachedGraphics.h"
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
+#include "support/AllocationCounter.h"
 
 // One frame of 5,000 animated, moving sprites seen by two cameras side by
 // side: the engine's update, draw and batch submission, against handing the
-// same quads straight to the platform's batch call. The ratio of the two is
-// printed at the end; the aim is at most 2.
+// same quads straight to the platform's batch call (Tilesheet::drawTiles, no
+// engine work). Both run in one loop, one after the other in each
+// iteration, so machine noise hits them alike. Counters: "ratio" is engine
+// time / bare time (target: at most 2), "allocs_per_frame" the heap
+// allocations of one engine frame once warm.
 
 namespace {
 
@@ -44,6 +52,8 @@ struct Scene {
       sprites.push_back(s);
     }
     gx::GxG::elapsed = 1.0 / 60;
+    engineFrame();
+    snapshotBatches();
   }
   // Puts the sprites back so they stay inside both views however long the
   // benchmark runs.
@@ -58,8 +68,35 @@ struct Scene {
     run->state()->draw();
     gx::GxG::cameras->render();
   }
+  // The quads as the cameras' draw stacks hold them after a frame.
+  void snapshotBatches() {
+    for (const auto& camera : *gx::GxG::cameras->list)
+      for (auto* item = camera->_headOfDrawStack.get(); item; item = item->next.get())
+        if (item->position > 0)
+          batches.push_back(
+              {item->graphics->get_tilesheet()->tileSheet.get(),
+               std::vector<double>(item->drawData.begin(), item->drawData.begin() + item->position),
+               (item->colored ? 28 : 24) | item->blending});
+  }
+  // The same quads handed straight to the platform, one canvas per camera.
+  void bareBatch() {
+    left->clear();
+    right->clear();
+    for (std::size_t i = 0; i < batches.size(); ++i)
+      batches[i].sheet->drawTiles(i < batches.size() / 2 ? *left : *right, batches[i].data, false,
+                                  batches[i].flags);
+  }
+
+  struct Batch {
+    platform::Tilesheet* sheet;
+    std::vector<double> data;
+    std::int32_t flags;
+  };
   std::unique_ptr<gx::system::HeadlessRunner> run;
   std::vector<gx::Ref<gx::GxSprite>> sprites;
+  std::vector<Batch> batches;
+  gx::Ref<platform::Graphics> left = gx::make<platform::Graphics>();
+  gx::Ref<platform::Graphics> right = gx::make<platform::Graphics>();
 };
 
 Scene& scene() {
@@ -67,76 +104,38 @@ Scene& scene() {
   return s;
 }
 
-struct Timing {
-  double seconds = 0;
-  long iterations = 0;
-  double perIteration() const { return iterations ? seconds / iterations : 0; }
-};
-Timing engineTiming, bareTiming;
-
-template <class F>
-void timed(benchmark::State& state, Timing& timing, F&& body) {
-  long n = 0;
+void BM_EngineOverBareBatch(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  Scene& s = scene();
+  s.home();
+  s.engineFrame();  // warm: every buffer has its size
+  clock::duration engine{}, bare{};
+  std::int64_t allocations = 0, frames = 0;
   for (auto _ : state) {
-    if ((++n & 255) == 0) {
+    if ((frames & 255) == 255) {
       state.PauseTiming();
-      scene().home();
+      s.home();
       state.ResumeTiming();
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    body();
-    timing.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    ++timing.iterations;
+    const auto t0 = clock::now();
+    bench::AllocationCounter::start();
+    s.engineFrame();
+    allocations += bench::AllocationCounter::stop();
+    const auto t1 = clock::now();
+    s.bareBatch();
+    const auto t2 = clock::now();
+    engine += t1 - t0;
+    bare += t2 - t1;
+    ++frames;
   }
-}
-
-void BM_EngineUpdateAndDraw(benchmark::State& state) {
-  Scene& s = scene();
-  s.home();
-  timed(state, engineTiming, [&] { s.engineFrame(); });
+  const double ratio = bare.count() > 0 ? double(engine.count()) / double(bare.count()) : 0;
+  state.counters["ratio"] = ratio;
+  state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engine).count() / frames;
+  state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / frames;
+  state.counters["allocs_per_frame"] = double(allocations) / double(frames);
   state.counters["quads"] = SPRITES * 2;
 }
-BENCHMARK(BM_EngineUpdateAndDraw)->Unit(benchmark::kMicrosecond);
-
-// The same quads, as the engine's draw stacks hold them after one frame,
-// handed to the platform's batch call with no engine work.
-void BM_BareBatch(benchmark::State& state) {
-  Scene& s = scene();
-  s.home();
-  s.engineFrame();
-  struct Batch {
-    platform::Tilesheet* sheet;
-    std::vector<double> data;
-    std::int32_t flags;
-  };
-  std::vector<Batch> batches;
-  for (const auto& camera : *gx::GxG::cameras->list)
-    for (auto* item = camera->_headOfDrawStack.get(); item; item = item->next.get())
-      if (item->position > 0)
-        batches.push_back(
-            {item->graphics->get_tilesheet()->tileSheet.get(),
-             std::vector<double>(item->drawData.begin(), item->drawData.begin() + item->position),
-             (item->colored ? 28 : 24) | item->blending});
-  auto left = gx::make<platform::Graphics>();
-  auto right = gx::make<platform::Graphics>();
-  timed(state, bareTiming, [&] {
-    left->clear();
-    right->clear();
-    for (std::size_t i = 0; i < batches.size(); ++i)
-      batches[i].sheet->drawTiles(i < batches.size() / 2 ? *left : *right, batches[i].data, false,
-                                  batches[i].flags);
-  });
-  state.counters["batches"] = static_cast<double>(batches.size());
-}
-BENCHMARK(BM_BareBatch)->Unit(benchmark::kMicrosecond);
-
-struct RatioReport {
-  ~RatioReport() {
-    if (engineTiming.iterations && bareTiming.iterations)
-      std::printf("engine / bare batch: %.2f (target at most 2)\n",
-                  engineTiming.perIteration() / bareTiming.perIteration());
-  }
-} report;
+BENCHMARK(BM_EngineOverBareBatch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

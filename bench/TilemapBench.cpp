@@ -12,8 +12,10 @@
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/tile/GxTilemap.h"
 #include "gx/util/GxRandom.h"
+#include "gx/util/GxRect.h"
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
 

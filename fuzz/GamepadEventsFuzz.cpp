@@ -79,9 +79,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Reader in(data, size);
   const gx::Ref<GxGamepadManager> manager = gx::make<GxGamepadManager>();
-  static const char* const kTypes[] = {JoystickEvent::AXIS_MOVE,   JoystickEvent::BALL_MOVE,
-                                       JoystickEvent::BUTTON_DOWN, JoystickEvent::BUTTON_UP,
-                                       JoystickEvent::HAT_MOVE,    JoystickEvent::DEVICE_ADDED,
+  static const char* const kTypes[] = {JoystickEvent::AXIS_MOVE,     JoystickEvent::BALL_MOVE,
+                                       JoystickEvent::BUTTON_DOWN,   JoystickEvent::BUTTON_UP,
+                                       JoystickEvent::HAT_MOVE,      JoystickEvent::DEVICE_ADDED,
                                        JoystickEvent::DEVICE_REMOVED};
   while (in.more()) {
     const std::uint8_t op = in.byte();

@@ -6,6 +6,7 @@
 #include "game/util/SaveFields.h"
 #include "gx/GxG.h"
 #include "gx/runtime/StringMap.h"
+#include "gx/util/GxSave.h"
 
 namespace game {
 

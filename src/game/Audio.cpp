@@ -6,6 +6,8 @@
 #include "game/util/MusicManager.h"
 #include "game/util/TrackFader.h"
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/util/GxRandom.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"

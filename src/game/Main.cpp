@@ -11,6 +11,7 @@
 #include "game/Translation.h"
 #include "game/util/MusicManager.h"
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
 

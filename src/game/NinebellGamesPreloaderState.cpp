@@ -3,6 +3,7 @@
 #include "game/menu/MenuBackground.h"
 #include "game/util/ArtifactFix.h"
 #include "gx/GxG.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/VarTween.h"

@@ -3,6 +3,7 @@
 #include "game/NinebellGamesPreloaderState.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxTimer.h"
 
 namespace game {

@@ -18,6 +18,7 @@
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "gx/util/GxSave.h"
 #include "platform/Stage.h"
 
 namespace game {

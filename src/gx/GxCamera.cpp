@@ -6,8 +6,10 @@
 
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxRandom.h"
+#include "gx/util/GxRect.h"
 #include "gx/util/loaders/CachedGraphics.h"
 
 namespace gx {
@@ -21,6 +23,23 @@ namespace {
 // above 0 so the effect counts as running.
 constexpr double TINY = std::numeric_limits<double>::denorm_min();
 }  // namespace
+
+void GxCamera::resetStatics() {
+  defaultZoom = 1.0;
+  defaultCameras = std::make_shared<CameraList>();
+  clearStorage();
+}
+
+// One item at a time, so that a long free list is not freed by recursion.
+void GxCamera::clearStorage() {
+  while (_storageHead) {
+    Ref<DrawStackItem> item = std::move(_storageHead);
+    _storageHead = std::move(item->next);
+  }
+}
+
+GxCamera::GxCamera() = default;
+GxCamera::~GxCamera() = default;
 
 void GxCamera::construct(double x, double y, std::int32_t width, std::int32_t height, double zoom) {
   GxBasic::construct();
@@ -284,8 +303,8 @@ bool GxCamera::set_antialiasing(bool value) {
   return antialiasing = value;
 }
 
-DrawStackItem* GxCamera::getDrawStackItem(util::loaders::CachedGraphics* graphic, bool colored,
-                                          std::int32_t blending, bool antialiasing) {
+DrawStackItem* GxCamera::nextDrawStackItem(util::loaders::CachedGraphics* graphic, bool colored,
+                                           std::int32_t blending, bool antialiasing) {
   DrawStackItem* cur = _currentStackItem.get();
   DrawStackItem* result;
   if (!cur->initialized) {
@@ -386,6 +405,7 @@ void GxCamera::fade(std::uint32_t color, double duration, bool fadeIn, Callback 
 
 void GxCamera::shake(double intensity, double duration, Callback onComplete, bool force,
                      std::int32_t direction) {
+  if (!_fxShakeOffset) return;  // destroyed
   if (!force && (_fxShakeOffset->x != 0 || _fxShakeOffset->y != 0)) return;
   _fxShakeIntensity = intensity;
   _fxShakeDuration = duration;
@@ -437,8 +457,9 @@ void GxCamera::updateFade() {
   }
 }
 
+// An earlier effect's completion may have destroyed the camera.
 void GxCamera::updateShake() {
-  if (!(_fxShakeDuration > 0 && allowShake)) return;
+  if (!(_fxShakeDuration > 0 && allowShake) || !_fxShakeOffset) return;
   _fxShakeDuration -= GxG::elapsed;
   if (_fxShakeDuration <= 0) {
     _fxShakeOffset->set(0, 0);

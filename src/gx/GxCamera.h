@@ -50,6 +50,9 @@ class GxCamera : public GxBasic {
   // defaultZoom.
   void construct(double x = 0, double y = 0, std::int32_t width = 0, std::int32_t height = 0,
                  double zoom = 0);
+  // Out of line: the target's type is only declared here.
+  GxCamera();
+  ~GxCamera() override;
   void destroy() override;
   // Follow, bounds clamp, then one step of each running effect.
   void update() override;
@@ -86,7 +89,13 @@ class GxCamera : public GxBasic {
   // graphic and flags, else a new one at the end of the stack.
   system::layer::DrawStackItem* getDrawStackItem(util::loaders::CachedGraphics* graphic,
                                                  bool colored, std::int32_t blending,
-                                                 bool antialiasing = false);
+                                                 bool antialiasing = false) {
+    system::layer::DrawStackItem* cur = _currentStackItem.get();
+    if (cur->initialized && cur->graphics.get() == graphic && cur->colored == colored &&
+        cur->blending == blending && cur->antialiasing == antialiasing)
+      return cur;
+    return nextDrawStackItem(graphic, colored, blending, antialiasing);
+  }
   // Empties the draw stack for a new frame; its items go to the free list.
   void clearDrawStack();
   // Paints the whole view with one colour (0xRRGGBB) at fxAlpha; nothing at
@@ -125,6 +134,10 @@ class GxCamera : public GxBasic {
   static inline std::shared_ptr<CameraList> defaultCameras = std::make_shared<CameraList>();
   // Free draw-stack items shared by all cameras.
   static inline Ref<system::layer::DrawStackItem> _storageHead;
+  // Zoom 1, a new empty default list and no free draw-stack items.
+  static void resetStatics();
+  // Drops the free draw-stack items.
+  static void clearStorage();
 
   bool allowShake = true;
   double x = 0;
@@ -175,6 +188,10 @@ class GxCamera : public GxBasic {
 
  private:
   void placeDisplaySprite();
+  // getDrawStackItem when the current item does not match.
+  system::layer::DrawStackItem* nextDrawStackItem(util::loaders::CachedGraphics* graphic,
+                                                  bool colored, std::int32_t blending,
+                                                  bool antialiasing);
 };
 
 }  // namespace gx

@@ -5,21 +5,110 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "gx/GxCamera.h"
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/GxState.h"
+#include "gx/animation/GxAnimationController.h"
 #include "gx/effects/GxFlicker.h"
+#include "gx/input/GxSwipe.h"
+#include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/system/GxAssets.h"
+#include "gx/system/GxList.h"
+#include "gx/system/GxQuadTree.h"
+#include "gx/system/GxSplash.h"
+#include "gx/system/GxVersion.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/BitmapLogFrontEnd.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/ConsoleFrontEnd.h"
+#include "gx/system/frontEnds/DebuggerFrontEnd.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/frontEnds/LogFrontEnd.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
+#include "gx/system/frontEnds/VCRFrontEnd.h"
+#include "gx/system/frontEnds/WatchFrontEnd.h"
+#include "gx/system/layer/TileSheetExt.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/tweens/GxEase.h"
+#include "gx/util/GxAngle.h"
 #include "gx/util/GxCollision.h"
 #include "gx/util/GxRandom.h"
+#include "gx/util/GxRect.h"
+#include "gx/util/GxSave.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
 
 namespace gx {
 
+bool GxG::autoPause = true;
+bool GxG::fixedTimestep = true;
+double GxG::timeScale = 1.0;
+std::int32_t GxG::worldDivisions = 6;
+Ref<GxCamera> GxG::camera;
+Ref<system::GxVersion> GxG::VERSION;
+Ref<GxGame> GxG::game;
+std::int32_t GxG::drawFramerate = 0;
+double GxG::elapsed = 0;
+double GxG::maxElapsed = 0.1;
+std::int32_t GxG::width = 0;
+std::int32_t GxG::height = 0;
+bool GxG::fullscreen = false;
+Ref<util::GxRect> GxG::worldBounds = util::GxRect::get();
+Ref<util::GxSave> GxG::save;
+Ref<input::mouse::GxMouse> GxG::mouse;
+std::vector<Ref<input::GxSwipe>> GxG::swipes;
+Ref<input::keyboard::GxKeyboard> GxG::keys;
+Ref<input::gamepad::GxGamepadManager> GxG::gamepads;
+Ref<system::frontEnds::InputFrontEnd> GxG::inputs;
+Ref<system::frontEnds::ConsoleFrontEnd> GxG::console;
+Ref<system::frontEnds::LogFrontEnd> GxG::log;
+Ref<system::frontEnds::BitmapLogFrontEnd> GxG::bitmapLog;
+Ref<system::frontEnds::WatchFrontEnd> GxG::watch;
+Ref<system::frontEnds::DebuggerFrontEnd> GxG::debugger;
+Ref<system::frontEnds::VCRFrontEnd> GxG::vcr;
+Ref<system::frontEnds::BitmapFrontEnd> GxG::bitmap;
+Ref<system::frontEnds::CameraFrontEnd> GxG::cameras;
+Ref<system::frontEnds::PluginFrontEnd> GxG::plugins;
+Ref<system::frontEnds::SoundFrontEnd> GxG::sound;
+Ref<system::frontEnds::SignalFrontEnd> GxG::signals;
+Ref<system::scaleModes::BaseScaleMode> GxG::_scaleMode;
+
+namespace {
+// The free objects the engine's classes keep between uses.
+void clearPoolsAndFreeLists() {
+  util::GxPoint::_pool.clear();
+  util::GxRect::_pool.clear();
+  system::GxQuadTree::clearCache();
+  system::GxList::clearCache();
+  GxCamera::clearStorage();
+}
+
+// The class-wide state of the engine's classes other than GxG's own.
+void resetClassStatics() {
+  clearPoolsAndFreeLists();
+  GxCamera::resetStatics();
+  GxObject::_firstSeparateGxRect->set(0, 0, 0, 0);
+  GxObject::_secondSeparateGxRect->set(0, 0, 0, 0);
+  system::GxQuadTree::divisions = 6;
+  system::GxSplash::nextState = nullptr;
+  system::layer::TileSheetExt::_DRAWCALLS = 0;
+  animation::GxAnimationController::prefixLength = 0;
+  animation::GxAnimationController::postfixLength = 0;
+  text::pxText::PxBitmapFont::clearStorage();
+  tweens::GxEase::resetStatics();
+  util::GxAngle::resetStatics();
+  util::GxRandom::resetStatics();
+}
+}  // namespace
+
 void GxG::initStatics() {
+  resetClassStatics();
   autoPause = true;
   fixedTimestep = true;
   timeScale = 1.0;
@@ -74,6 +163,7 @@ void GxG::init(GxGame* g, std::int32_t w, std::int32_t h, double zoom) {
 
 void GxG::reset() {
   text::pxText::PxBitmapFont::clearStorage();
+  clearPoolsAndFreeLists();
   util::GxRandom::resetGlobalSeed();
   bitmap->clearCache();
   inputs->reset();
@@ -87,19 +177,30 @@ void GxG::reset() {
   worldDivisions = 6;
 }
 
+namespace {
+// Requests need the game object; without one they would crash at the next
+// step, far from the call.
+GxGame& runningGame(const char* request) {
+  if (!GxG::game) throw Error(std::string("GxG.") + request + ": no game is running");
+  return *GxG::game;
+}
+}  // namespace
+
 void GxG::switchState(const Ref<GxState>& state) {
-  game->_requestedState = state;
+  if (!state) throw Error("GxG.switchState: the state to switch to is null");
+  runningGame("switchState")._requestedState = state;
 }
 
 void GxG::resetState() {
-  const Class* cls = game->_state ? game->_state->getClass() : nullptr;
+  GxGame& game = runningGame("resetState");
+  const Class* cls = game._state ? game._state->getClass() : nullptr;
   Ref<GxState> fresh = cls ? cast<GxState>(cls->create({})) : Ref<GxState>();
   if (!fresh) throw Error("The current state's class cannot be created by name");
-  game->_requestedState = fresh;
+  game._requestedState = fresh;
 }
 
 void GxG::resetGame() {
-  game->_resetGame = true;
+  runningGame("resetGame")._resetGame = true;
 }
 
 void GxG::resizeGame(std::int32_t w, std::int32_t h) {
@@ -107,8 +208,7 @@ void GxG::resizeGame(std::int32_t w, std::int32_t h) {
 }
 
 bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
-                  const system::GxQuadTree::NotifyCallback& notifyCallback,
-                  const system::GxQuadTree::ProcessCallback& processCallback) {
+                  const NotifyCallback& notifyCallback, const ProcessCallback& processCallback) {
   if (!objectOrGroup1) objectOrGroup1 = get_state();
   if (!objectOrGroup1) return false;
   if (objectOrGroup2 == objectOrGroup1) objectOrGroup2 = nullptr;
@@ -125,7 +225,7 @@ bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
 }
 
 bool GxG::collide(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
-                  const system::GxQuadTree::NotifyCallback& notifyCallback) {
+                  const NotifyCallback& notifyCallback) {
   return overlap(objectOrGroup1, objectOrGroup2, notifyCallback, &GxObject::separate);
 }
 
@@ -179,6 +279,7 @@ bool GxG::set_fullscreen(bool value) {
 }
 
 Ref<input::mouse::GxMouse> GxG::set_mouse(const Ref<input::mouse::GxMouse>& newMouse) {
+  if (!newMouse) throw Error("GxG.set_mouse: the mouse is null");
   if (!mouse) return mouse = inputs->add(newMouse);
   if (Ref<input::mouse::GxMouse> replaced = inputs->replace(mouse, newMouse)) {
     Ref<input::mouse::GxMouse> old = std::move(mouse);
@@ -191,9 +292,14 @@ Ref<input::mouse::GxMouse> GxG::set_mouse(const Ref<input::mouse::GxMouse>& newM
 
 Ref<system::scaleModes::BaseScaleMode> GxG::set_scaleMode(
     const Ref<system::scaleModes::BaseScaleMode>& mode) {
+  if (!mode) throw Error("GxG.set_scaleMode: the scale mode is null");
   _scaleMode = mode;
   if (game) game->onResize(nullptr);
   return mode;
+}
+
+system::scaleModes::BaseScaleMode* GxG::get_scaleMode() {
+  return _scaleMode.get();
 }
 
 platform::Stage* GxG::get_stage() {

@@ -1,37 +1,62 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "gx/GxCamera.h"
-#include "gx/GxGame.h"
-#include "gx/input/GxSwipe.h"
-#include "gx/input/gamepad/GxGamepadManager.h"
-#include "gx/input/keyboard/GxKeyboard.h"
-#include "gx/input/mouse/GxMouse.h"
-#include "gx/runtime/Runtime.h"
-#include "gx/system/GxQuadTree.h"
-#include "gx/system/GxVersion.h"
-#include "gx/system/frontEnds/BitmapFrontEnd.h"
-#include "gx/system/frontEnds/BitmapLogFrontEnd.h"
-#include "gx/system/frontEnds/CameraFrontEnd.h"
-#include "gx/system/frontEnds/ConsoleFrontEnd.h"
-#include "gx/system/frontEnds/DebuggerFrontEnd.h"
-#include "gx/system/frontEnds/InputFrontEnd.h"
-#include "gx/system/frontEnds/LogFrontEnd.h"
-#include "gx/system/frontEnds/PluginFrontEnd.h"
-#include "gx/system/frontEnds/SignalFrontEnd.h"
-#include "gx/system/frontEnds/SoundFrontEnd.h"
-#include "gx/system/frontEnds/VCRFrontEnd.h"
-#include "gx/system/frontEnds/WatchFrontEnd.h"
-#include "gx/system/scaleModes/BaseScaleMode.h"
-#include "gx/util/GxRect.h"
-#include "gx/util/GxSave.h"
+#include "gx/runtime/Ref.h"
 
 namespace platform {
 class Stage;
 }
+
+// GxG is reached from most of the engine and the game: its header only
+// names the types it holds, so a change to one front end does not rebuild
+// every user. A source includes the header of each front end it uses.
+namespace gx {
+class GxBasic;
+class GxCamera;
+class GxGame;
+class GxObject;
+class GxState;
+namespace input {
+class GxSwipe;
+}
+namespace input::gamepad {
+class GxGamepadManager;
+}
+namespace input::keyboard {
+class GxKeyboard;
+}
+namespace input::mouse {
+class GxMouse;
+}
+namespace system {
+class GxVersion;
+}
+namespace system::frontEnds {
+class BitmapFrontEnd;
+class BitmapLogFrontEnd;
+class CameraFrontEnd;
+class ConsoleFrontEnd;
+class DebuggerFrontEnd;
+class InputFrontEnd;
+class LogFrontEnd;
+class PluginFrontEnd;
+class SignalFrontEnd;
+class SoundFrontEnd;
+class VCRFrontEnd;
+class WatchFrontEnd;
+}  // namespace system::frontEnds
+namespace system::scaleModes {
+class BaseScaleMode;
+}
+namespace util {
+class GxRect;
+class GxSave;
+}  // namespace util
+}  // namespace gx
 
 namespace gx {
 
@@ -46,17 +71,22 @@ class GxG {
 
   // Restores every static to its program-start value with fresh front ends
   // (the plugin front end makes and publishes fresh path, timer and tween
-  // managers). Run once at start-up by the engine's registration; a headless
-  // runner runs it again to start from a clean engine.
+  // managers), and every class-wide state of the engine's classes: object
+  // pools, free lists, default cameras, random seeds and their source,
+  // tables and scratch values. Run once at start-up by the engine's
+  // registration; a headless runner runs it again to start from a clean
+  // engine, so runs in one process do not depend on each other.
   static void initStatics();
 
   // Binds the engine to the game object; called once by its constructor.
   static void init(GxGame* game, std::int32_t width, std::int32_t height, double zoom);
   // Restores the per-game settings; run when the game starts and at every
-  // game reset.
+  // game reset. The pools and free lists start empty again too, so a reset
+  // game runs as a fresh one does.
   static void reset();
 
-  // Requests: carried out by the game object's next step.
+  // Requests: carried out by the game object's next step. A null state, or
+  // a request without a game object, throws gx::Error at once.
   static void switchState(const Ref<GxState>& state);
   // A new instance of the current state's class.
   static void resetState();
@@ -74,12 +104,16 @@ class GxG {
   // itself when null or the same) whose swept areas overlap to the process
   // callback, then, if it accepts, to the notify callback; true when a pair
   // counted. A callback may start another test.
+  // The callbacks are the quad tree's (GxQuadTree::NotifyCallback and
+  // ProcessCallback).
+  using NotifyCallback = std::function<void(GxObject*, GxObject*)>;
+  using ProcessCallback = std::function<bool(GxObject*, GxObject*)>;
   static bool overlap(GxBasic* objectOrGroup1 = nullptr, GxBasic* objectOrGroup2 = nullptr,
-                      const system::GxQuadTree::NotifyCallback& notifyCallback = nullptr,
-                      const system::GxQuadTree::ProcessCallback& processCallback = nullptr);
+                      const NotifyCallback& notifyCallback = nullptr,
+                      const ProcessCallback& processCallback = nullptr);
   // overlap with GxObject::separate as the process callback.
   static bool collide(GxBasic* objectOrGroup1 = nullptr, GxBasic* objectOrGroup2 = nullptr,
-                      const system::GxQuadTree::NotifyCallback& notifyCallback = nullptr);
+                      const NotifyCallback& notifyCallback = nullptr);
   // Whether the two sprites touch where both are at least alphaTolerance
   // opaque (util::GxCollision::pixelPerfectCheck).
   static bool pixelPerfectOverlap(GxSprite* sprite1, GxSprite* sprite2,
@@ -95,52 +129,52 @@ class GxG {
   static Ref<input::mouse::GxMouse> set_mouse(const Ref<input::mouse::GxMouse>& newMouse);
   static Ref<system::scaleModes::BaseScaleMode> set_scaleMode(
       const Ref<system::scaleModes::BaseScaleMode>& mode);
-  static system::scaleModes::BaseScaleMode* get_scaleMode() { return _scaleMode.get(); }
+  static system::scaleModes::BaseScaleMode* get_scaleMode();
   static platform::Stage* get_stage();
   static GxState* get_state();
 
-  static inline bool autoPause = true;
-  static inline bool fixedTimestep = true;
+  static bool autoPause;
+  static bool fixedTimestep;
   // Factor applied to elapsed.
-  static inline double timeScale = 1.0;
+  static double timeScale;
   // Depth setting of the quad tree used by overlap.
-  static inline std::int32_t worldDivisions = 6;
+  static std::int32_t worldDivisions;
   // The default camera; null before the first camera reset.
-  static inline Ref<GxCamera> camera;
-  static inline Ref<system::GxVersion> VERSION;
-  static inline Ref<GxGame> game;
-  static inline std::int32_t drawFramerate = 0;
+  static Ref<GxCamera> camera;
+  static Ref<system::GxVersion> VERSION;
+  static Ref<GxGame> game;
+  static std::int32_t drawFramerate;
   // Seconds of game time in the current step.
-  static inline double elapsed = 0;
+  static double elapsed;
   // Cap (before timeScale) of elapsed with variable steps.
-  static inline double maxElapsed = 0.1;
+  static double maxElapsed;
   // Logical game size in pixels.
-  static inline std::int32_t width = 0;
-  static inline std::int32_t height = 0;
-  static inline bool fullscreen = false;
+  static std::int32_t width;
+  static std::int32_t height;
+  static bool fullscreen;
   // The area covered by the quad tree of overlap tests.
-  static inline Ref<util::GxRect> worldBounds = util::GxRect::get();
+  static Ref<util::GxRect> worldBounds;
   // The engine's own save slot "gx".
-  static inline Ref<util::GxSave> save;
-  static inline Ref<input::mouse::GxMouse> mouse;
+  static Ref<util::GxSave> save;
+  static Ref<input::mouse::GxMouse> mouse;
   // Swipes of the current step; emptied after every update.
-  static inline std::vector<Ref<input::GxSwipe>> swipes;
-  static inline Ref<input::keyboard::GxKeyboard> keys;
-  static inline Ref<input::gamepad::GxGamepadManager> gamepads;
-  static inline Ref<system::frontEnds::InputFrontEnd> inputs;
-  static inline Ref<system::frontEnds::ConsoleFrontEnd> console;
-  static inline Ref<system::frontEnds::LogFrontEnd> log;
-  static inline Ref<system::frontEnds::BitmapLogFrontEnd> bitmapLog;
-  static inline Ref<system::frontEnds::WatchFrontEnd> watch;
-  static inline Ref<system::frontEnds::DebuggerFrontEnd> debugger;
-  static inline Ref<system::frontEnds::VCRFrontEnd> vcr;
-  static inline Ref<system::frontEnds::BitmapFrontEnd> bitmap;
-  static inline Ref<system::frontEnds::CameraFrontEnd> cameras;
-  static inline Ref<system::frontEnds::PluginFrontEnd> plugins;
-  static inline Ref<system::frontEnds::SoundFrontEnd> sound;
-  static inline Ref<system::frontEnds::SignalFrontEnd> signals;
+  static std::vector<Ref<input::GxSwipe>> swipes;
+  static Ref<input::keyboard::GxKeyboard> keys;
+  static Ref<input::gamepad::GxGamepadManager> gamepads;
+  static Ref<system::frontEnds::InputFrontEnd> inputs;
+  static Ref<system::frontEnds::ConsoleFrontEnd> console;
+  static Ref<system::frontEnds::LogFrontEnd> log;
+  static Ref<system::frontEnds::BitmapLogFrontEnd> bitmapLog;
+  static Ref<system::frontEnds::WatchFrontEnd> watch;
+  static Ref<system::frontEnds::DebuggerFrontEnd> debugger;
+  static Ref<system::frontEnds::VCRFrontEnd> vcr;
+  static Ref<system::frontEnds::BitmapFrontEnd> bitmap;
+  static Ref<system::frontEnds::CameraFrontEnd> cameras;
+  static Ref<system::frontEnds::PluginFrontEnd> plugins;
+  static Ref<system::frontEnds::SoundFrontEnd> sound;
+  static Ref<system::frontEnds::SignalFrontEnd> signals;
   // The scale mode in force.
-  static inline Ref<system::scaleModes::BaseScaleMode> _scaleMode;
+  static Ref<system::scaleModes::BaseScaleMode> _scaleMode;
 };
 
 }  // namespace gx

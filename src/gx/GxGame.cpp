@@ -2,8 +2,17 @@
 
 #include "gx/GxG.h"
 #include "gx/effects/GxFlicker.h"
+#include "gx/input/GxSwipe.h"
 #include "gx/system/GxSplash.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
+#include "gx/system/frontEnds/VCRFrontEnd.h"
 #include "gx/system/layer/TileSheetExt.h"
+#include "gx/system/scaleModes/BaseScaleMode.h"
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/util/GxArrayUtil.h"
 #include "platform/Lib.h"
@@ -167,6 +176,9 @@ void GxGame::draw() {
 }
 
 void GxGame::switchState() {
+  // Checked before anything is torn down: a request written by name can be
+  // null.
+  if (!_requestedState) throw Error("GxGame.switchState: the requested state is null");
   text::pxText::PxBitmapFont::clearStorage();
   GxG::bitmap->clearCache();
   if (GxG::cameras->list->size() <= 1) GxG::cameras->reset();

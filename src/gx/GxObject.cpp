@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "gx/util/GxRect.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/GxVelocity.h"
 #include "gx/util/LabelValuePair.h"
@@ -50,40 +52,45 @@ void GxObject::destroy() {
 }
 
 void GxObject::update() {
-  last->set_x(x);
-  last->set_y(y);
+  if (!last) return;  // destroyed
+  last->writeX(x);
+  last->writeY(y);
   if (moves) updateMotion();
   wasTouching = touching;
   touching = NONE;
 }
 
+// Each velocity is worked out in full before it is written, once per axis:
+// the same numbers as writing its two half steps, with half the calls. An
+// angle that does not change is not written.
 void GxObject::updateMotion() {
+  using util::GxVelocity;
   const double elapsed = GxG::elapsed;
-  double delta = (util::GxVelocity::computeVelocity(angularVelocity, angularAcceleration,
-                                                    angularDrag, maxAngular) -
+  double delta = (GxVelocity::computeVelocity(angularVelocity, angularAcceleration, angularDrag,
+                                              maxAngular, elapsed) -
                   angularVelocity) *
                  0.5;
   angularVelocity += delta;
-  set_angle(angularVelocity * elapsed + angle);
+  const double turned = angularVelocity * elapsed + angle;
+  if (turned != angle) set_angle(turned);
   angularVelocity += delta;
 
+  util::GxPoint& v = *velocity;
+  const double vx = v.x;
   delta =
-      (util::GxVelocity::computeVelocity(velocity->x, acceleration->x, drag->x, maxVelocity->x) -
-       velocity->x) *
+      (GxVelocity::computeVelocity(vx, acceleration->x, drag->x, maxVelocity->x, elapsed) - vx) *
       0.5;
-  velocity->set_x(velocity->x + delta);
-  double move = velocity->x * elapsed;
-  velocity->set_x(velocity->x + delta);
-  set_x(x + move);
+  const double halfX = vx + delta;
+  v.writeX(halfX + delta);
+  set_x(x + halfX * elapsed);
 
+  const double vy = v.y;
   delta =
-      (util::GxVelocity::computeVelocity(velocity->y, acceleration->y, drag->y, maxVelocity->y) -
-       velocity->y) *
+      (GxVelocity::computeVelocity(vy, acceleration->y, drag->y, maxVelocity->y, elapsed) - vy) *
       0.5;
-  velocity->set_y(velocity->y + delta);
-  move = velocity->y * elapsed;
-  velocity->set_y(velocity->y + delta);
-  set_y(y + move);
+  const double halfY = vy + delta;
+  v.writeY(halfY + delta);
+  set_y(y + halfY * elapsed);
 }
 
 namespace {

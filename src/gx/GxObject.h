@@ -58,7 +58,7 @@ class GxObject : public GxBasic {
   // size stay.
   void destroy() override;
   // Remembers the position in last, moves when moves is set, and rolls
-  // touching into wasTouching.
+  // touching into wasTouching. Nothing once destroyed.
   void update() override;
   void draw() override {}
   virtual void initVars();
@@ -130,15 +130,15 @@ class GxObject : public GxBasic {
 
   static void registerClass();
 
+  // Fields in the order the frame loop reads them (update, then draw), so
+  // that each object's per-frame state shares as few cache lines as can be.
   double x = 0;
   double y = 0;
-  double width = 0;
-  double height = 0;
-  bool pixelPerfectRender = false;
   double angle = 0;
-  bool moves = true;
-  bool immovable = false;
-  Ref<util::GxPoint> scrollFactor;
+  double angularVelocity = 0;
+  double angularAcceleration = 0;
+  double angularDrag = 0;
+  double maxAngular = 10000;
   Ref<util::GxPoint> velocity;
   Ref<util::GxPoint> acceleration;
   // Applied on an axis only while that axis's acceleration is 0.
@@ -147,21 +147,23 @@ class GxObject : public GxBasic {
   Ref<util::GxPoint> maxVelocity;
   // The position at the start of the current update.
   Ref<util::GxPoint> last;
-  double mass = 1;
-  double elasticity = 0;
-  double angularVelocity = 0;
-  double angularAcceleration = 0;
-  double angularDrag = 0;
-  double maxAngular = 10000;
-  double health = 1;
+  Ref<util::GxPoint> scrollFactor;
+  std::shared_ptr<CameraList> _cameras;
   std::int32_t touching = NONE;
   std::int32_t wasTouching = NONE;
-  std::int32_t allowCollisions = ANY;
+  bool moves = true;
+  bool pixelPerfectRender = false;
+  bool immovable = false;
   // Whether the object is carried along by a moving object it stands on.
   bool collisonXDrag = true;
+  std::int32_t allowCollisions = ANY;
+  double width = 0;
+  double height = 0;
+  double mass = 1;
+  double elasticity = 0;
+  double health = 1;
   // Scratch for the screen-space tests.
   Ref<util::GxPoint> _point;
-  std::shared_ptr<CameraList> _cameras;
 };
 
 }  // namespace gx

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/system/GraphicDefault.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/loaders/TexturePackerData.h"
 #include "gx/util/loaders/TextureRegion.h"
@@ -63,6 +65,7 @@ std::int32_t GxSprite::bitmapHeight() const {
 
 GxSprite* GxSprite::loadGraphic(const Dynamic& graphic, bool animated, std::int32_t width,
                                 std::int32_t height, bool unique, const std::string& key) {
+  if (destroyed()) return this;
   Ref<CachedGraphics> entry = GxG::bitmap ? GxG::bitmap->add(graphic, unique, key) : nullptr;
   if (!entry || !entry->bitmap) return this;
   bakedRotationAngle = 0;
@@ -260,7 +263,7 @@ GxSprite* GxSprite::loadRotatedGraphicFromTexture(const Dynamic& data, const std
 
 GxSprite* GxSprite::makeGraphic(std::int32_t width, std::int32_t height, std::int32_t color,
                                 bool unique, const std::string& key) {
-  if (!GxG::bitmap) return this;
+  if (!GxG::bitmap || destroyed()) return this;
   bakedRotationAngle = 0;
   set_cachedGraphics(GxG::bitmap->create(width, height, color, unique, key).get());
   region = make<Region>();
@@ -281,7 +284,7 @@ Ref<platform::BitmapData> GxSprite::get_pixels() const {
 }
 
 Ref<platform::BitmapData> GxSprite::set_pixels(const Ref<platform::BitmapData>& pixels) {
-  if (!GxG::bitmap || !pixels) return pixels;
+  if (!GxG::bitmap || !pixels || destroyed()) return pixels;
   std::string key = GxG::bitmap->getCacheKeyFor(pixels.get());
   if (key.empty()) {
     key = GxG::bitmap->getUniqueKey();
@@ -308,6 +311,7 @@ Ref<platform::BitmapData> GxSprite::set_pixels(const Ref<platform::BitmapData>& 
 }
 
 GxSprite* GxSprite::loadGraphicFromSprite(GxSprite* sprite) {
+  if (!sprite || destroyed()) return this;
   region = sprite->region ? sprite->region->clone() : nullptr;
   bakedRotationAngle = sprite->bakedRotationAngle;
   set_cachedGraphics(sprite->cachedGraphics.get());
@@ -338,7 +342,7 @@ CachedGraphics* GxSprite::set_cachedGraphics(CachedGraphics* value) {
 }
 
 void GxSprite::updateFrameData() {
-  if (!cachedGraphics || !region) return;
+  if (!cachedGraphics || !region || destroyed()) return;
   system::layer::TileSheetData* sheet = cachedGraphics->get_tilesheet();
   if (!sheet) return;
   auto* atlas = dynamic_cast<util::loaders::TexturePackerData*>(cachedGraphics->data.get());
@@ -368,6 +372,7 @@ GxFrame* GxSprite::set_frame(GxFrame* value) {
 }
 
 void GxSprite::resetHelpers() {
+  if (destroyed()) return;
   _platformRect = platform::Rectangle(0, 0, frameWidth, frameHeight);
   _platformRect2 = platform::Rectangle(0, 0, bitmapWidth(), bitmapHeight());
   origin->set(frameWidth * 0.5, frameHeight * 0.5);
@@ -491,6 +496,7 @@ double GxSprite::framePixelAlpha(std::uint32_t pixel) const {
 }
 
 void GxSprite::updateHitbox() {
+  if (destroyed()) return;
   const double w = frameWidth * scale->x, h = frameHeight * scale->y;
   set_width(w);
   set_height(h);
@@ -499,6 +505,7 @@ void GxSprite::updateHitbox() {
 }
 
 void GxSprite::centerOffsets(bool adjustPosition) {
+  if (destroyed()) return;
   offset->x = (frameWidth - get_width()) * 0.5;
   offset->y = (frameHeight - get_height()) * 0.5;
   if (adjustPosition) {
@@ -508,11 +515,12 @@ void GxSprite::centerOffsets(bool adjustPosition) {
 }
 
 void GxSprite::centerOrigin() {
+  if (destroyed()) return;
   origin->set(frameWidth * 0.5, frameHeight * 0.5);
 }
 
 void GxSprite::setGraphicSize(std::int32_t width, std::int32_t height) {
-  if (width <= 0 && height <= 0) return;
+  if ((width <= 0 && height <= 0) || destroyed()) return;
   const double sx = static_cast<double>(width) / frameWidth;
   const double sy = static_cast<double>(height) / frameHeight;
   scale->set(sx, sy);
@@ -550,76 +558,86 @@ void GxSprite::resetFrameBitmapDatas() {
     if (auto* sheet = cachedGraphics->get_tilesheet()) sheet->destroyFrameBitmapDatas();
 }
 
+// The hot path of every frame: what does not depend on the camera is read
+// once, each record is written in one piece, and the camera list is read in
+// place rather than copied (isOnScreen must not replace the lists). The
+// arithmetic keeps the order of the terms, so positions round as before.
 void GxSprite::draw() {
-  if (alpha == 0) return;
+  if (alpha == 0 || destroyed()) return;
   if (dirty) calcFrame();
   // A region too small for one whole frame leaves nothing to draw.
   if (!frame || !cachedGraphics || !cachedGraphics->bitmap) return;
-  const double ox = _facingHorizontalMult != 1 ? frameWidth - origin->x : origin->x;
-  const double oy = _facingVerticalMult != 1 ? frameHeight - origin->y : origin->y;
-  const bool simple = isSimpleRender();
-  const std::shared_ptr<CameraList> cameras = get_cameras();
+  const CameraList* cameras = _cameras ? _cameras.get() : GxCamera::defaultCameras.get();
   if (!cameras) return;
+  const util::GxPoint& o = *origin;
+  const util::GxPoint& off = *offset;
+  const util::GxPoint& sf = *scrollFactor;
+  const double ox = _facingHorizontalMult != 1 ? frameWidth - o.x : o.x;
+  const double oy = _facingVerticalMult != 1 ? frameHeight - o.y : o.y;
   const double du = ox - frame->center->x, dv = oy - frame->center->y;
   const double fh = _facingHorizontalMult, fv = _facingVerticalMult;
+  double a, b, c, d, shiftX, shiftY;
+  if (isSimpleRender()) {
+    a = fh;
+    b = -0.0;
+    c = 0;
+    d = fv;
+    shiftX = du * fh;
+    shiftY = dv * fv;
+  } else {
+    if (_angleChanged && bakedRotationAngle <= 0) {
+      const double r = -angle * M_PI / 180;
+      _sinAngle = std::sin(r);
+      _cosAngle = std::cos(r);
+      _angleChanged = false;
+    }
+    const double sx = scale->x * fh, sy = scale->y * fv;
+    const double s = _sinAngle, k = _cosAngle;
+    if (frame->type == FrameType::ROTATED) {
+      a = -s * sy;
+      b = -k * sy;
+      c = k * sx;
+      d = -s * sx;
+    } else {
+      a = k * sx;
+      b = -s * sx;
+      c = s * sy;
+      d = k * sy;
+    }
+    shiftX = du * k * sx + dv * s * sy;
+    shiftY = dv * k * sy - du * s * sx;
+  }
   const double tile = frame->tileID;
+  const bool colored = isColored;
+  const std::int32_t length = colored ? 11 : 8;
+  util::loaders::CachedGraphics* graphics = cachedGraphics.get();
   for (std::size_t i = 0; i < cameras->size(); ++i) {
     GxCamera* camera = (*cameras)[i].get();
     if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;
-    system::layer::DrawStackItem* item =
-        camera->getDrawStackItem(cachedGraphics.get(), isColored, _blendInt, antialiasing);
-    double px =
-        x - camera->scroll->x * scrollFactor->x - offset->x + camera->_fxShakeOffset->x + origin->x;
-    double py =
-        y - camera->scroll->y * scrollFactor->y - offset->y + camera->_fxShakeOffset->y + origin->y;
-    double a, b, c, d;
-    if (simple) {
-      a = fh;
-      b = -0.0;
-      c = 0;
-      d = fv;
-      px -= du * fh;
-      py -= dv * fv;
-    } else {
-      if (_angleChanged && bakedRotationAngle <= 0) {
-        const double r = -angle * M_PI / 180;
-        _sinAngle = std::sin(r);
-        _cosAngle = std::cos(r);
-        _angleChanged = false;
-      }
-      const double sx = scale->x * fh, sy = scale->y * fv;
-      const double s = _sinAngle, k = _cosAngle;
-      if (frame->type == FrameType::ROTATED) {
-        a = -s * sy;
-        b = -k * sy;
-        c = k * sx;
-        d = -s * sx;
-      } else {
-        a = k * sx;
-        b = -s * sx;
-        c = s * sy;
-        d = k * sy;
-      }
-      px -= du * k * sx + dv * s * sy;
-      py -= dv * k * sy - du * s * sx;
-    }
+    const util::GxPoint& shake = *camera->_fxShakeOffset;
+    double px = x - camera->scroll->x * sf.x - off.x + shake.x + o.x;
+    double py = y - camera->scroll->y * sf.y - off.y + shake.y + o.y;
+    px -= shiftX;
+    py -= shiftY;
     if (pixelPerfectRender) {
       px = std::floor(px);
       py = std::floor(py);
     }
-    item->push(px);
-    item->push(py);
-    item->push(tile);
-    item->push(a);
-    item->push(b);
-    item->push(c);
-    item->push(d);
-    if (isColored) {
-      item->push(_red);
-      item->push(_green);
-      item->push(_blue);
+    double* record =
+        camera->getDrawStackItem(graphics, colored, _blendInt, antialiasing)->append(length);
+    record[0] = px;
+    record[1] = py;
+    record[2] = tile;
+    record[3] = a;
+    record[4] = b;
+    record[5] = c;
+    record[6] = d;
+    if (colored) {
+      record[7] = _red;
+      record[8] = _green;
+      record[9] = _blue;
     }
-    item->push(alpha * camera->alpha);
+    record[length - 1] = alpha * camera->alpha;
   }
 }
 
@@ -630,29 +648,32 @@ bool GxSprite::isSimpleRender() const {
 
 bool GxSprite::isOnScreen(GxCamera* camera) {
   if (!camera) camera = GxG::camera.get();
-  if (!camera) return false;
-  const double px = x - offset->x - scrollFactor->x * camera->scroll->x;
-  const double py = y - offset->y - scrollFactor->y * camera->scroll->y;
+  const util::GxPoint* off = offset.get();
+  const util::GxPoint* sf = scrollFactor.get();
+  const util::GxPoint* sc = scale.get();
+  const util::GxPoint* o = origin.get();
+  if (!camera || !off || !sf || !sc || !o || !animation) return false;
+  const util::GxPoint& scroll = *camera->scroll;
+  const double px = x - off->x - sf->x * scroll.x;
+  const double py = y - off->y - sf->y * scroll.y;
   double left, top, right, bottom;
-  if ((angle == 0 || bakedRotationAngle > 0) && scale->x == 1 && scale->y == 1) {
+  if ((angle == 0 || bakedRotationAngle > 0) && sc->x == 1 && sc->y == 1) {
     left = px;
     top = py;
     right = px + frameWidth;
     bottom = py + frameHeight;
   } else {
-    const double rx = origin->x == _halfWidth
-                          ? std::abs(scale->x * _halfWidth)
-                          : std::max(std::abs(origin->x * scale->x),
-                                     std::abs(frameWidth * scale->x - origin->x * scale->x));
-    const double ry = origin->y == _halfHeight
-                          ? std::abs(scale->y * _halfHeight)
-                          : std::max(std::abs(origin->y * scale->y),
-                                     std::abs(frameHeight * scale->y - origin->y * scale->y));
+    const double rx = o->x == _halfWidth ? std::abs(sc->x * _halfWidth)
+                                         : std::max(std::abs(o->x * sc->x),
+                                                    std::abs(frameWidth * sc->x - o->x * sc->x));
+    const double ry = o->y == _halfHeight ? std::abs(sc->y * _halfHeight)
+                                          : std::max(std::abs(o->y * sc->y),
+                                                     std::abs(frameHeight * sc->y - o->y * sc->y));
     const double r = std::max(rx, ry) * 1.41421356237;
-    left = px + origin->x - r;
-    right = px + origin->x + r;
-    top = py + origin->y - r;
-    bottom = py + origin->y + r;
+    left = px + o->x - r;
+    right = px + o->x + r;
+    top = py + o->y - r;
+    bottom = py + o->y + r;
   }
   return !(right < 0 || left > camera->width || bottom < 0 || top > camera->height);
 }

@@ -137,49 +137,55 @@ class GxSprite : public GxObject {
 
   static void registerClass();
 
+  // Fields in the order update and draw read them, the rarely read ones
+  // last, so that each sprite's per-frame state spans few cache lines.
   Ref<animation::GxAnimationController> animation;
-  Ref<platform::BitmapData> framePixels;
-  bool antialiasing = false;
-  bool dirty = true;
-  bool isColored = false;
-  Ref<system::layer::frames::GxFrame> frame;
-  std::int32_t frameWidth = 0;
-  std::int32_t frameHeight = 0;
-  std::int32_t frames = 0;
-  Ref<system::layer::Region> region;
-  Ref<system::layer::frames::GxSpriteFrames> framesData;
-  Ref<util::loaders::CachedGraphics> cachedGraphics;
-  double bakedRotationAngle = 0;
-  double alpha = 1.0;
-  std::int32_t facing = RIGHT;
-  bool flipX = false;
-  bool flipY = false;
   Ref<util::GxPoint> origin;
   Ref<util::GxPoint> offset;
   Ref<util::GxPoint> scale;
-  std::string blend;
-  std::int32_t color = 0xFFFFFF;
-  std::optional<platform::ColorTransform> colorTransform;
-  bool useColorTransform = false;
-  double _red = 1.0;
-  double _green = 1.0;
-  double _blue = 1.0;
+  Ref<system::layer::frames::GxFrame> frame;
+  Ref<util::loaders::CachedGraphics> cachedGraphics;
+  double alpha = 1.0;
+  std::int32_t frameWidth = 0;
+  std::int32_t frameHeight = 0;
   std::int32_t _facingHorizontalMult = 1;
   std::int32_t _facingVerticalMult = 1;
   std::int32_t _blendInt = 0;
+  bool antialiasing = false;
+  bool dirty = true;
+  bool isColored = false;
+  bool _angleChanged = false;
+  double bakedRotationAngle = 0;
+  double _halfWidth = 0;
+  double _halfHeight = 0;
+  double _sinAngle = 0;
+  double _cosAngle = 1;
+  double _red = 1.0;
+  double _green = 1.0;
+  double _blue = 1.0;
+  std::int32_t frames = 0;
+  std::int32_t facing = RIGHT;
+  bool flipX = false;
+  bool flipY = false;
+  bool useColorTransform = false;
+  std::int32_t color = 0xFFFFFF;
+  Ref<system::layer::frames::GxSpriteFrames> framesData;
+  Ref<system::layer::Region> region;
+  Ref<platform::BitmapData> framePixels;
+  std::string blend;
+  std::optional<platform::ColorTransform> colorTransform;
   platform::Rectangle _platformRect;
   platform::Rectangle _platformRect2;
   platform::Point _platformPoint;
   platform::Point _platformPointZero;
   platform::Matrix _matrix;
-  double _halfWidth = 0;
-  double _halfHeight = 0;
-  double _sinAngle = 0;
-  double _cosAngle = 1;
-  bool _angleChanged = false;
   std::unordered_map<std::int32_t, std::pair<bool, bool>> _facingFlip;
 
  protected:
+  // Destroyed sprites have given their controller and points back: loaders
+  // and size changes then do nothing, rather than take a cache entry no one
+  // will release.
+  bool destroyed() const noexcept { return !animation || !origin || !offset || !scale; }
   // The bitmap's size, 0 x 0 without a graphic.
   std::int32_t bitmapWidth() const;
   std::int32_t bitmapHeight() const;

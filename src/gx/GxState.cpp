@@ -2,6 +2,8 @@
 
 #include "gx/GxG.h"
 #include "gx/GxSubState.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
 
 namespace gx {
 

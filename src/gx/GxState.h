@@ -40,8 +40,8 @@ class GxState : public group::GxGroup {
   void closeSubState();
   void resetSubState();
   // Hooks for focus changes while auto-pause is off.
-  void onFocus() {}
-  void onFocusLost() {}
+  virtual void onFocus() {}
+  virtual void onFocusLost() {}
 
   static void registerClass();
 

@@ -363,6 +363,11 @@ void Graphics::addBounds(float x, float y) {
   maxY_ = std::max(maxY_, y);
 }
 
+void Graphics::addBounds(float minX, float minY, float maxX, float maxY) {
+  addBounds(minX, minY);
+  addBounds(maxX, maxY);
+}
+
 Rectangle Graphics::bounds() const {
   if (!hasBounds_) return Rectangle();
   return Rectangle(minX_, minY_, maxX_ - minX_, maxY_ - minY_);
@@ -385,13 +390,25 @@ DrawBatch& Graphics::batch(BitmapData* bitmap, std::int32_t blend, bool smooth) 
   return b;
 }
 
-DrawBatch& Graphics::tileBatch(BitmapData* bitmap, std::int32_t blend, bool smooth, size_t quads) {
+QuadSpan Graphics::appendQuads(BitmapData* bitmap, std::int32_t blend, bool smooth, size_t quads) {
   // Fills still open are painted first, keeping the call order.
   flushFill();
   DrawBatch& b = batch(bitmap, blend, smooth);
-  b.vertices.reserve(b.vertices.size() + quads * 4);
-  b.indices.reserve(b.indices.size() + quads * 6);
-  return b;
+  const size_t v = b.vertices.size(), i = b.indices.size();
+  b.vertices.resize(v + quads * 4);
+  b.indices.resize(i + quads * 6);
+  return {b.vertices.data() + v, b.indices.data() + i, static_cast<int>(v)};
+}
+
+void Graphics::dropQuads(size_t quads) {
+  if (used_ == 0) return;
+  DrawBatch& b = batches_[used_ - 1];
+  b.vertices.resize(b.vertices.size() - std::min(b.vertices.size(), quads * 4));
+  b.indices.resize(b.indices.size() - std::min(b.indices.size(), quads * 6));
+  if (b.indices.empty()) {
+    b.bitmap = nullptr;
+    --used_;
+  }
 }
 
 void Graphics::render(RenderTarget& target, const RenderState& state) {

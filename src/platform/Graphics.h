@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "gx/runtime/Object.h"
@@ -26,14 +28,44 @@ struct DrawVertex {
   float u, v;
 };
 
+// Leaves elements that resize adds uninitialised: the tile path writes every
+// one of them right after, so zeroing them first would only cost.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+  }
+};
+
 // Triangles that share one texture (or none), blend and sampling: one draw
 // call.
 struct DrawBatch {
   gx::Ref<BitmapData> bitmap;
   std::int32_t blend = 0;  // a Tilesheet TILE_BLEND_* value
   bool smooth = false;
-  std::vector<DrawVertex> vertices;
-  std::vector<int> indices;
+  std::vector<DrawVertex, UninitializedAllocator<DrawVertex>> vertices;
+  std::vector<int, UninitializedAllocator<int>> indices;
+};
+
+// Room for quads at the end of a batch, filled in by the caller: four
+// vertices and six indices per quad.
+struct QuadSpan {
+  DrawVertex* vertices;
+  int* indices;
+  // The index of the first new vertex.
+  int firstVertex;
 };
 
 // The vector drawing of a Sprite or Shape: a list of fills, lines and tile
@@ -84,11 +116,16 @@ class Graphics : public gx::Object {
   Rectangle bounds() const;
   bool hitTest(double x, double y) const;
 
-  // A batch to append count quads to, in call order: the last batch when it
-  // has the same texture, blend and sampling, else a new one. Used by
-  // Tilesheet::drawTiles.
-  DrawBatch& tileBatch(BitmapData* bitmap, std::int32_t blend, bool smooth, size_t quads);
+  // Room for quads more quads, in call order: at the end of the last batch
+  // when it has the same texture, blend and sampling, else of a new one.
+  // Used by Tilesheet::drawTiles, which fills every vertex and index.
+  QuadSpan appendQuads(BitmapData* bitmap, std::int32_t blend, bool smooth, size_t quads);
+  // Takes back the last appendQuads of quads quads (a call that found bad
+  // data half way), with the batch it made.
+  void dropQuads(size_t quads);
   void addBounds(float x, float y);
+  // Widens the covered area to a box.
+  void addBounds(float minX, float minY, float maxX, float maxY);
 
   void render(RenderTarget& target, const RenderState& state);
   size_t batchCount() const { return used_; }

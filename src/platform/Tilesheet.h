@@ -59,7 +59,15 @@ class Tilesheet : public gx::Object {
   // Values per record for the flags.
   static int recordLength(std::int32_t flags);
 
+  // Turns records into quads for one layout of record (see drawTiles).
+  template <bool Scale, bool Rotation, bool Matrix, bool Rgb, bool Alpha>
+  void writeQuads(Graphics& graphics, const double* data, size_t records, int len, bool smooth,
+                  std::int32_t blend);
+
  private:
+  // Throws gx::Error unless id names a tile of this sheet.
+  void checkTile(double id, size_t record) const;
+
   struct Tile {
     Rectangle rect;
     double centerX, centerY;

@@ -8,6 +8,8 @@
 #include "game/util/MusicManager.h"
 #include "gx/GxG.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "platform/AudioDevice.h"
 #include "platform/SoundAssets.h"
 

@@ -148,7 +148,7 @@ class PooledEmitterTest : public gametest::GameFixture {
 };
 
 TEST_F(PooledEmitterTest, BurstsGoBackWhenTheirTimerRunsOut) {
-  gx::GxState* state = run->state();
+  gx::Ref<gx::GxState> state = run->state();
   auto crusher = gx::make<gx::GxSprite>(100, 50);
   crusher->makeGraphic(32, 16);
   auto left = Pools::thumperDusts->get<game::ent::ThumperDustEmitter>();

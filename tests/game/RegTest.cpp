@@ -11,6 +11,7 @@
 #include "game/menu/LvlData.h"
 #include "game/util/GamePad.h"
 #include "gx/GxG.h"
+#include "gx/util/GxSave.h"
 #include "gx/util/GxSaveWriter.h"
 #include "platform/Stage.h"
 

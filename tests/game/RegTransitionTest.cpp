@@ -90,7 +90,7 @@ TEST_F(RegTransitionTest, TheFirstLevelFadesToTheIntroComic) {
   runner->frames(60);
   EXPECT_TRUE(Reg::m) << "still fading";
   runner->frames(5);
-  auto* comic = runner->state<game::ComicState>();
+  auto comic = runner->state<game::ComicState>();
   ASSERT_TRUE(comic);
   EXPECT_EQ(comic->context, game::ComicState::INTRO);
   EXPECT_FALSE(Reg::m);
@@ -109,7 +109,7 @@ TEST_F(RegTransitionTest, OtherStartsGoStraightToThePlayState) {
     MultiMenu::setups.push_back(gx::make<game::menu::multi::PlayerSetup>(nullptr, ""));
   Reg::openPlayState();
   runner->frame();
-  auto* second = runner->state<game::PlayState>();
+  auto second = runner->state<game::PlayState>();
   ASSERT_TRUE(second);
   EXPECT_EQ(Reg::s, second);
 }

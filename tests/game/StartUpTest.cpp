@@ -15,6 +15,9 @@
 #include "game/menu/MenuBackground.h"
 #include "game/util/MusicManager.h"
 #include "gx/GxG.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "platform/InputQueue.h"
 #include "platform/Stage.h"
 

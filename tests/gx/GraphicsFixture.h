@@ -12,6 +12,7 @@
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/util/GxRect.h"
 #include "platform/BitmapData.h"
 
 namespace gxtest {

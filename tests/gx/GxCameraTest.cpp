@@ -6,6 +6,7 @@
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/system/layer/TileSheetExt.h"
+#include "gx/util/GxRect.h"
 #include "gx/util/loaders/CachedGraphics.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "gx/system/GxList.h"
 #include "gx/system/GxQuadTree.h"
 #include "gx/util/GxRandom.h"
+#include "gx/util/GxRect.h"
 
 namespace {
 

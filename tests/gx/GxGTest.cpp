@@ -1,4 +1,13 @@
 #include "gx/GxG.h"
+#include "gx/GxGame.h"
+#include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/scaleModes/BaseScaleMode.h"
+#include "gx/util/GxRect.h"
+#include "gx/util/GxSave.h"
 
 #include <gtest/gtest.h>
 
@@ -87,11 +96,50 @@ TEST_F(LoopTest, FrameRateSetters) {
 }
 
 TEST_F(LoopTest, ResetStateRequestsAFreshInstanceOfTheCurrentClass) {
-  FirstState* old = first();
+  gx::Ref<FirstState> old = first();
   GxG::resetState();
   run->frame(16);
   ASSERT_NE(first(), nullptr);
   EXPECT_NE(first(), old);
+}
+
+// Null requests fail where they are made, with the request named, and the
+// game goes on with its current state.
+TEST_F(LoopTest, NullRequestsRaiseClearErrors) {
+  auto messageOf = [](const std::function<void()>& request) {
+    try {
+      request();
+    } catch (const gx::Error& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(messageOf([] { GxG::switchState(nullptr); }),
+            "GxG.switchState: the state to switch to is null");
+  EXPECT_EQ(messageOf([] { GxG::set_scaleMode(nullptr); }),
+            "GxG.set_scaleMode: the scale mode is null");
+  EXPECT_EQ(messageOf([] { GxG::set_mouse(nullptr); }), "GxG.set_mouse: the mouse is null");
+  EXPECT_EQ(messageOf([] { GxG::cameras->add(nullptr); }),
+            "CameraFrontEnd.add: the camera is null");
+  GxG::cameras->remove(nullptr);
+  gx::Ref<FirstState> current = first();
+  run->frame(16);
+  EXPECT_EQ(first(), current);
+
+  // A null request written by name is caught before the old state goes.
+  game()._requestedState = nullptr;
+  EXPECT_EQ(messageOf([&] { game().switchState(); }),
+            "GxGame.switchState: the requested state is null");
+  EXPECT_EQ(first(), current);
+  game()._requestedState = game()._state;
+
+  Ref<gx::GxGame> keep = GxG::game;
+  GxG::game = nullptr;
+  EXPECT_EQ(messageOf([] { GxG::switchState(gx::make<gx::GxState>()); }),
+            "GxG.switchState: no game is running");
+  EXPECT_EQ(messageOf([] { GxG::resetState(); }), "GxG.resetState: no game is running");
+  EXPECT_EQ(messageOf([] { GxG::resetGame(); }), "GxG.resetGame: no game is running");
+  GxG::game = keep;
 }
 
 TEST_F(LoopTest, SetMouseReplacesOnlyAListedMouse) {

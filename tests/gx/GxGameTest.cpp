@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "LoopFixture.h"
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/system/GxSplash.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
+#include "gx/system/frontEnds/VCRFrontEnd.h"
 #include "gx/system/layer/TileSheetExt.h"
 #include "platform/Stage.h"
 
@@ -26,7 +30,7 @@ Ref<LogState> named(const std::string& name) {
 TEST_F(LoopTest, StartInstallsTheFirstStateBeforeAnyFrame) {
   ASSERT_NE(first(), nullptr);
   EXPECT_EQ(game()._state, game()._requestedState);
-  EXPECT_EQ(GxG::get_state(), first());
+  EXPECT_EQ(GxG::get_state(), first().get());
   // One camera of the game's size, made by the first switch.
   ASSERT_EQ(GxG::cameras->list->size(), 1u);
   EXPECT_EQ(GxG::camera->width, 320);
@@ -106,7 +110,7 @@ TEST_F(LoopTest, AnInactiveStateStopsTheWholeUpdateAndAnInvisibleOneTheWholeDraw
   GxG::switchState(named("waiting"));
   run->frame(16);
   EXPECT_EQ(take(), (Log{"preDraw", "plugin.draw", "first.draw", "postDraw"}));
-  EXPECT_EQ(GxG::get_state(), first());
+  EXPECT_EQ(GxG::get_state(), first().get());
 
   first()->active = true;
   first()->visible = false;
@@ -194,17 +198,20 @@ TEST_F(LoopTest, FocusLossWithAutoPauseFreezesTheGameUntilFocusReturns) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "first.update"), 1);
 }
 
+// The state's own focus hooks are overrides: the game reaches them.
 TEST_F(LoopTest, FocusLossWithoutAutoPauseKeepsTheGameRunning) {
   run->frame(16);
   GxG::autoPause = false;
   take();
   run->loseFocus();
-  EXPECT_EQ(take(), Log{"focusLost"});
+  EXPECT_EQ(take(), (Log{"focusLost", "first.focusLost"}));
   EXPECT_FALSE(game()._focusLostScreen->visible);
   EXPECT_EQ(run->stage().frameRate, 60);
   run->frame(16);
   Log log = take();
   EXPECT_EQ(std::count(log.begin(), log.end(), "first.update"), 1);
+  run->gainFocus();
+  EXPECT_EQ(take(), (Log{"focusGained", "first.focus"}));
 }
 
 TEST_F(LoopTest, TheFirstFocusInIsIgnoredEvenAfterAnEarlierLoss) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxPoint.h"
+#include "gx/util/GxRect.h"
 
 namespace {
 

@@ -204,4 +204,39 @@ TEST_F(GxSpriteTest, SetPixelsMakesAnEntryThatLeavesWithItsUser) {
   EXPECT_FALSE(gx::GxG::bitmap->checkCache(key));
 }
 
+// Game code that keeps a sprite after destroying it may still call its
+// loaders and size helpers: they change nothing and take no cache entry.
+TEST_F(GxSpriteTest, DestroyedSpriteGivenAGraphic) {
+  auto bmp = make<BitmapData>(32, 8);
+  auto shown = make<GxSprite>(0.0, 0.0, gx::Dynamic(bmp));
+  auto entry = shown->cachedGraphics;
+  ASSERT_EQ(entry->useCount, 1);
+
+  auto s = make<GxSprite>(0.0, 0.0, gx::Dynamic(bmp));
+  EXPECT_EQ(entry->useCount, 2);
+  s->destroy();
+  EXPECT_EQ(entry->useCount, 1);
+  s->loadGraphic(gx::Dynamic(bmp), true);
+  s->loadGraphic(gx::Dynamic(make<BitmapData>(4, 4)));
+  s->makeGraphic(4, 4);
+  s->set_pixels(make<BitmapData>(2, 2));
+  s->loadGraphicFromSprite(shown.get());
+  s->updateHitbox();
+  s->setGraphicSize(16, 16);
+  s->centerOffsets(true);
+  s->centerOrigin();
+  s->resetHelpers();
+  s->update();
+  EXPECT_TRUE(drawn(*s).empty());
+  EXPECT_FALSE(s->isOnScreen(camera.get()));
+  EXPECT_EQ(s->cachedGraphics, nullptr);
+  EXPECT_EQ(entry->useCount, 1);
+
+  // The other way round: a live sprite copies a destroyed one.
+  auto copy = make<GxSprite>();
+  copy->loadGraphicFromSprite(s.get());
+  EXPECT_EQ(copy->cachedGraphics, nullptr);
+  shown->destroy();
+}
+
 }  // namespace

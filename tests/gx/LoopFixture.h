@@ -8,6 +8,8 @@
 
 #include "LoopTestTypes.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/frontEnds/PluginFrontEnd.h"
 
 namespace looptest {
 
@@ -37,7 +39,7 @@ class LoopTest : public ::testing::Test {
     j.swap(journal());
     return j;
   }
-  FirstState* first() const { return run->state<FirstState>(); }
+  gx::Ref<FirstState> first() const { return run->state<FirstState>(); }
   gx::GxGame& game() const { return run->game(); }
 
   std::unique_ptr<gx::system::HeadlessRunner> run;

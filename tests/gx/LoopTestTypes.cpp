@@ -1,5 +1,8 @@
 #include "LoopTestTypes.h"
 
+#include "gx/system/frontEnds/SignalFrontEnd.h"
+#include "gx/util/GxSignal.h"
+
 namespace looptest {
 
 void registerTypes() {

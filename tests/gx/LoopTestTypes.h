@@ -42,6 +42,8 @@ class LogState : public gx::GxState {
   void onResize(std::int32_t w, std::int32_t h) override {
     note(name + ".resize " + gx::formatInt(w) + "x" + gx::formatInt(h));
   }
+  void onFocus() override { note(name + ".focus"); }
+  void onFocusLost() override { note(name + ".focusLost"); }
   std::string name = "state";
   std::function<void(LogState&)> onUpdate;
 };

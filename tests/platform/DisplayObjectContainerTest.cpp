@@ -123,7 +123,8 @@ TEST_F(StageEvents, ListenerThatAddsChildrenOnArrival) {
   int childEvents = 0;
   auto child = named("child");
   child->addEventListener(Event::ADDED_TO_STAGE, gx::delegate([&](Event*) { ++childEvents; }));
-  parent->addEventListener(Event::ADDED_TO_STAGE, gx::delegate([&](Event*) { parent->addChild(child); }));
+  parent->addEventListener(Event::ADDED_TO_STAGE,
+                           gx::delegate([&](Event*) { parent->addChild(child); }));
   stage->addChild(parent);
   EXPECT_EQ(childEvents, 1);
   parent->removeAllEventListeners();

@@ -59,6 +59,32 @@ TEST(TilesheetTest, BadTileDataIsRefusedWithoutDrawingAnything) {
   }
 }
 
+// The records are checked as the quads are built: a bad one late in the data
+// takes back the whole call, and what was drawn before it stays as it was.
+TEST(TilesheetTest, ABadRecordLateInTheDataTakesBackTheWholeCall) {
+  auto sheet = sheetWithTwoTiles();
+  const int flags = Tilesheet::TILE_TRANS_2x2 | Tilesheet::TILE_ALPHA;
+  auto g = gx::make<Graphics>();
+  sheet->drawTiles(*g, {8, 8, 0, 1, 0, 0, 1, 1}, false, flags);
+  const Rectangle before = g->bounds();
+  const std::vector<double> data = {40, 40, 0, 1, 0, 0, 1, 1, 80, 80, 1, 1,
+                                    0,  0,  1, 1, 9, 9, 7, 1, 0,  0,  1, 1};
+  EXPECT_THROW(sheet->drawTiles(*g, data, false, flags), gx::Error);  // same batch
+  EXPECT_THROW(sheet->drawTiles(*g, data, true, flags), gx::Error);   // a batch of its own
+  EXPECT_EQ(g->batchCount(), 1u);
+  EXPECT_EQ(g->bounds(), before);
+  sheet->drawTiles(*g, {80, 80, 1, 1, 0, 0, 1, 1}, false, flags);
+  EXPECT_EQ(g->batchCount(), 1u);
+  EXPECT_EQ(g->bounds(), Rectangle(0, 0, 88, 88));
+
+  // A disposed bitmap draws nothing but still refuses bad records.
+  sheet->bitmap()->dispose();
+  auto empty = gx::make<Graphics>();
+  sheet->drawTiles(*empty, {8, 8, 0, 1, 0, 0, 1, 1}, false, flags);
+  EXPECT_EQ(empty->batchCount(), 0u);
+  EXPECT_THROW(sheet->drawTiles(*empty, data, false, flags), gx::Error);
+}
+
 // Quads land with the tile's centre point on (x, y), mapped by the matrix;
 // consecutive calls with the same sheet and flags share one batch.
 TEST(TilesheetTest, QuadsAreBuiltAroundTheCentrePointAndBatched) {

@@ -3,6 +3,7 @@
 #include "game/Reg.h"
 #include "game/util/SaveFields.h"
 #include "gx/GxG.h"
+#include "gx/util/GxSave.h"
 
 namespace game::menu {
 

@@ -4,6 +4,7 @@
 #include "game/Reg.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 
 namespace game::menu {

@@ -5,6 +5,8 @@
 #include "game/util/SaveFields.h"
 #include "gx/GxG.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/util/GxSave.h"
 
 namespace game::util {
 

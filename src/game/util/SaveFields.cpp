@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "gx/util/GxSave.h"
 
 namespace game::util {
 

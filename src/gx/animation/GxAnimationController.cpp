@@ -18,8 +18,8 @@ void GxAnimationController::construct(GxSprite* sprite) {
 void GxAnimationController::update() {
   if (_curAnim)
     _curAnim->update();
-  else if (_prerotated && _sprite)
-    _prerotated->set_angle(_sprite->angle);
+  else if (_prerotated && sprite())
+    _prerotated->set_angle(sprite()->angle);
 }
 
 void GxAnimationController::destroy() {
@@ -48,6 +48,7 @@ void GxAnimationController::destroyAnimations() {
 
 GxAnimationController* GxAnimationController::copyFrom(GxAnimationController* controller) {
   destroyAnimations();
+  if (!controller) return this;
   for (auto& [name, anim] : controller->_animations) {
     if (!anim) continue;
     Ref<GxAnimation> copy =
@@ -63,13 +64,13 @@ GxAnimationController* GxAnimationController::copyFrom(GxAnimationController* co
 void GxAnimationController::createPrerotated(GxAnimationController* controller) {
   destroyAnimations();
   GxAnimationController* owner = controller ? controller : this;
-  const double baked = owner->_sprite ? owner->_sprite->bakedRotationAngle : 0;
+  const double baked = owner->sprite() ? owner->sprite()->bakedRotationAngle : 0;
   if (baked <= 0) return;
   _prerotated = make<GxPrerotatedAnimation>(owner, baked);
 }
 
 bool GxAnimationController::hasAtlas() const {
-  return _sprite && _sprite->cachedGraphics && _sprite->cachedGraphics->data;
+  return sprite() && sprite()->cachedGraphics && sprite()->cachedGraphics->data;
 }
 
 void GxAnimationController::store(const std::string& name, Frames frames, std::int32_t frameRate,
@@ -177,8 +178,8 @@ void GxAnimationController::appendByPrefix(const std::string& animName, const st
 
 void GxAnimationController::byNamesHelper(Frames& addition,
                                           const std::vector<std::string>& frameNames) {
-  if (!_sprite || !_sprite->framesData) return;
-  const auto& hash = _sprite->framesData->framesHash;
+  if (!sprite() || !sprite()->framesData) return;
+  const auto& hash = sprite()->framesData->framesHash;
   for (const std::string& n : frameNames) {
     auto found = hash.find(n);
     if (found != hash.end()) addition.push_back(getFrameIndex(found->second.get()));
@@ -238,15 +239,15 @@ void GxAnimationController::byPrefixHelper(Frames& addition, std::vector<Ref<GxF
 
 void GxAnimationController::findByPrefix(std::vector<Ref<GxFrame>>& animFrames,
                                          const std::string& prefix) {
-  if (!_sprite || !_sprite->framesData) return;
-  for (const Ref<GxFrame>& f : _sprite->framesData->frames)
+  if (!sprite() || !sprite()->framesData) return;
+  for (const Ref<GxFrame>& f : sprite()->framesData->frames)
     if (f && f->name.compare(0, prefix.size(), prefix) == 0) animFrames.push_back(f);
 }
 
 std::int32_t GxAnimationController::findSpriteFrame(const std::string& prefix, std::int32_t index,
                                                     const std::string& postfix) {
-  if (!_sprite || !_sprite->framesData) return -1;
-  const auto& frames = _sprite->framesData->frames;
+  if (!sprite() || !sprite()->framesData) return -1;
+  const auto& frames = sprite()->framesData->frames;
   const std::int32_t count =
       std::min<std::int32_t>(get_frames(), static_cast<std::int32_t>(frames.size()));
   for (std::int32_t i = 0; i < count; ++i) {
@@ -304,8 +305,8 @@ GxAnimation* GxAnimationController::getByName(const std::string& name) const {
 }
 
 std::int32_t GxAnimationController::getFrameIndex(GxFrame* frame) const {
-  if (!_sprite || !_sprite->framesData) return -1;
-  const auto& frames = _sprite->framesData->frames;
+  if (!sprite() || !sprite()->framesData) return -1;
+  const auto& frames = sprite()->framesData->frames;
   for (std::size_t i = 0; i < frames.size(); ++i)
     if (frames[i].get() == frame) return static_cast<std::int32_t>(i);
   return -1;
@@ -335,16 +336,17 @@ GxAnimation* GxAnimationController::set_curAnim(GxAnimation* anim) {
 // A sprite whose frame data holds no frame has nothing to reduce by: the
 // number is stored and no frame is shown.
 std::int32_t GxAnimationController::set_frameIndex(std::int32_t frame) {
-  if (!_sprite || !_sprite->framesData || _sprite->frames <= 0) {
+  GxSprite* s = sprite();
+  if (!s || !s->framesData || s->frames <= 0) {
     frameIndex = frame;
     return frame;
   }
-  frame %= _sprite->frames;
+  frame %= s->frames;
   if (frame != frameIndex) {
-    const auto& frames = _sprite->framesData->frames;
-    _sprite->set_frame(frame >= 0 && static_cast<std::size_t>(frame) < frames.size()
-                           ? frames[static_cast<std::size_t>(frame)].get()
-                           : nullptr);
+    const auto& frames = s->framesData->frames;
+    s->set_frame(frame >= 0 && static_cast<std::size_t>(frame) < frames.size()
+                     ? frames[static_cast<std::size_t>(frame)].get()
+                     : nullptr);
     if (callback)
       callback(_curAnim ? _curAnim->name : std::string(),
                _curAnim ? _curAnim->curFrame : frameIndex, frameIndex);
@@ -354,13 +356,13 @@ std::int32_t GxAnimationController::set_frameIndex(std::int32_t frame) {
 }
 
 std::string GxAnimationController::get_frameName() const {
-  return _sprite && _sprite->frame ? _sprite->frame->name : std::string();
+  return sprite() && sprite()->frame ? sprite()->frame->name : std::string();
 }
 
 std::string GxAnimationController::set_frameName(const std::string& value) {
-  if (_sprite && _sprite->framesData) {
-    auto found = _sprite->framesData->framesHash.find(value);
-    if (found != _sprite->framesData->framesHash.end()) {
+  if (sprite() && sprite()->framesData) {
+    auto found = sprite()->framesData->framesHash.find(value);
+    if (found != sprite()->framesData->framesHash.end()) {
       if (_curAnim) _curAnim->stop();
       _curAnim = nullptr;
       set_frameIndex(getFrameIndex(found->second.get()));
@@ -406,7 +408,7 @@ bool GxAnimationController::set_finished(bool value) {
 }
 
 std::int32_t GxAnimationController::get_frames() const {
-  return _sprite ? _sprite->frames : 0;
+  return sprite() ? sprite()->frames : 0;
 }
 
 void GxAnimationController::registerClass() {

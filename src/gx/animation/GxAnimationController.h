@@ -29,7 +29,8 @@ class GxAnimationController : public Object, public interfaces::IGxDestroyable {
   using Callback = std::function<void(const std::string&, std::int32_t, std::int32_t)>;
   using Frames = std::vector<std::int32_t>;
 
-  // The sprite owns the controller and is borrowed.
+  // The sprite owns the controller; the controller keeps a weak handle to
+  // it, so a controller kept after its sprite is freed finds no sprite.
   void construct(GxSprite* sprite = nullptr);
 
   void update();
@@ -111,14 +112,16 @@ class GxAnimationController : public Object, public interfaces::IGxDestroyable {
   static inline std::int32_t prefixLength = 0;
   static inline std::int32_t postfixLength = 0;
 
+  // What every update reads comes first, so it shares a cache line.
   std::int32_t frameIndex = -1;
-  Callback callback;
-  GxSprite* _sprite = nullptr;
   Ref<GxAnimation> _curAnim;
-  std::unordered_map<std::string, Ref<GxAnimation>> _animations;
   Ref<GxPrerotatedAnimation> _prerotated;
+  Weak<GxSprite> _sprite;
+  Callback callback;
+  std::unordered_map<std::string, Ref<GxAnimation>> _animations;
 
  private:
+  GxSprite* sprite() const { return _sprite.get(); }
   bool hasAtlas() const;
   void store(const std::string& name, Frames frames, std::int32_t frameRate, bool looped);
   void appendTo(const std::string& animName, const Frames& frames);

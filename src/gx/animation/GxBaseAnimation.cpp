@@ -11,7 +11,8 @@ void GxBaseAnimation::construct(GxAnimationController* parent, std::string name)
 
 std::int32_t GxBaseAnimation::set_curIndex(std::int32_t value) {
   curIndex = value;
-  if (parent && parent->_curAnim.get() == this) parent->set_frameIndex(value);
+  GxAnimationController* controller = parent.get();
+  if (controller && controller->_curAnim.get() == this) controller->set_frameIndex(value);
   return value;
 }
 

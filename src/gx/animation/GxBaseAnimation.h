@@ -16,7 +16,8 @@ class GxAnimationController;
 class GxBaseAnimation : public Object, public interfaces::IGxDestroyable {
   GX_CLASS(GxBaseAnimation, Object)
  public:
-  // The controller owns the animation; parent is borrowed.
+  // The controller owns the animation; parent is a weak handle, null once
+  // the controller is freed.
   void construct(GxAnimationController* parent = nullptr, std::string name = "");
 
   virtual std::int32_t set_curIndex(std::int32_t value);
@@ -26,7 +27,7 @@ class GxBaseAnimation : public Object, public interfaces::IGxDestroyable {
 
   static void registerClass();
 
-  GxAnimationController* parent = nullptr;
+  Weak<GxAnimationController> parent;
   std::string name;
   std::int32_t curIndex = 0;
 };

@@ -25,7 +25,7 @@ double GxPrerotatedAnimation::set_angle(double value) {
 
 std::int32_t GxPrerotatedAnimation::set_curIndex(std::int32_t value) {
   curIndex = value;
-  if (parent) parent->set_frameIndex(value);
+  if (GxAnimationController* controller = parent.get()) controller->set_frameIndex(value);
   return value;
 }
 

@@ -28,8 +28,11 @@ inline void requireCallable(bool present) {
 // An ordered list of members that is itself an engine object. Per-frame calls
 // (update, draw, kill, destroy) pass on to the members in slot order; slots
 // may be empty. Every loop re-reads length, so members appended during a loop
-// are visited in the same pass. The group owns the list, not the members: it
-// destroys them only in destroy and when set_maxSize cuts them off.
+// are visited in the same pass. Each loop that calls out holds the group and
+// the member it calls, so a member may remove or destroy itself (or a
+// sibling, or the group) inside its own call. The group owns the list, not
+// the members: it destroys them only in destroy and when set_maxSize cuts
+// them off.
 template <class T>
 class GxTypedGroup : public GxBasic, public AnyGroup {
   GX_CLASS(GxTypedGroup, GxBasic)
@@ -209,45 +212,42 @@ class GxTypedGroup : public GxBasic, public AnyGroup {
     return make<GxTypedGroupIterator<T>>(&members, std::move(filter), Ref<Object>(this));
   }
 
-  // Each member is held for its own call: one that removes itself from the
-  // group (or drops the last other reference to it) stays valid until its
-  // call returns.
   void update() override {
+    const Ref<Object> self(this);
     for (std::int32_t i = 0; i < length; ++i) {
       T* m = slot(i);
-      if (!m || !m->exists || !m->active) continue;
-      const Ref<T> keep(m);
-      m->update();
+      if (m && m->exists && m->active) Ref<T>(m)->update();
     }
   }
 
   void draw() override {
+    const Ref<Object> self(this);
     for (std::int32_t i = 0; i < length; ++i) {
       T* m = slot(i);
-      if (!m || !m->exists || !m->visible) continue;
-      const Ref<T> keep(m);
-      m->draw();
+      if (m && m->exists && m->visible) Ref<T>(m)->draw();
     }
   }
 
   void kill() override {
+    const Ref<Object> self(this);
     for (std::int32_t i = 0; i < length; ++i) {
       T* m = slot(i);
-      if (!m || !m->exists) continue;
-      const Ref<T> keep(m);
-      m->kill();
+      if (m && m->exists) Ref<T>(m)->kill();
     }
     GxBasic::kill();
   }
 
-  // Destroys the members and drops the list; length keeps its value.
+  // Destroys the members and drops the list; length keeps its value. The
+  // list is dropped before the members hear of it, so a member's destroy
+  // that reaches back into the group finds it empty.
   void destroy() override {
     GxBasic::destroy();
     if (_membersDropped) return;
-    for (std::size_t i = 0; i < members.size(); ++i)
-      if (const Ref<T> m = members[i]) m->destroy();
     _membersDropped = true;
-    util::GxArrayUtil::clearArray(members);
+    std::vector<Ref<T>> dropped;
+    dropped.swap(members);
+    for (const Ref<T>& m : dropped)
+      if (m) m->destroy();
   }
 
   // Empties the group without killing or destroying the former members.
@@ -262,10 +262,15 @@ class GxTypedGroup : public GxBasic, public AnyGroup {
                   : std::abs(size);
     if (_marker >= maxSize) _marker = 0;
     if (maxSize == 0 || _membersDropped || maxSize >= length) return maxSize;
-    for (std::int32_t i = maxSize; i < length; ++i)
-      if (T* m = slot(i)) m->destroy();
+    // Cut off first, then destroyed: a destroy cannot meet a half-cut list.
+    std::vector<Ref<T>> cut;
+    if (members.size() > static_cast<std::size_t>(maxSize))
+      cut.assign(std::make_move_iterator(members.begin() + maxSize),
+                 std::make_move_iterator(members.end()));
     util::GxArrayUtil::setLength(members, maxSize);
     length = static_cast<std::int32_t>(members.size());
+    for (const Ref<T>& m : cut)
+      if (m) m->destroy();
     return maxSize;
   }
 
@@ -317,15 +322,17 @@ class GxTypedGroup : public GxBasic, public AnyGroup {
   // Members that are groups (not sprite groups) go to onGroup when recursing.
   template <class G, class M>
   void eachOrNested(bool recurse, G onGroup, M onMember) {
+    const Ref<Object> self(this);
     for (std::int32_t i = 0; i < length; ++i) {
-      T* m = slot(i);
+      const Ref<T> m(slot(i));
       if (!m) continue;
-      AnyGroup* g =
-          recurse && m->collisionType == COLLISION_GROUP ? dynamic_cast<AnyGroup*>(m) : nullptr;
+      AnyGroup* g = recurse && m->collisionType == COLLISION_GROUP
+                        ? dynamic_cast<AnyGroup*>(m.get())
+                        : nullptr;
       if (g)
         onGroup(g);
       else
-        onMember(m);
+        onMember(m.get());
     }
   }
 
@@ -348,11 +355,12 @@ class GxTypedGroup : public GxBasic, public AnyGroup {
   }
   template <class P>
   void eachWhere(const MemberFunction& function, P pred) {
+    const Ref<Object> self(this);
     for (std::int32_t i = 0; i < length; ++i) {
-      T* m = slot(i);
-      if (!m || !pred(m)) continue;
+      const Ref<T> m(slot(i));
+      if (!m || !pred(m.get())) continue;
       detail::requireCallable(static_cast<bool>(function));
-      function(m);
+      function(m.get());
     }
   }
 

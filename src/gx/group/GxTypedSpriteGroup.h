@@ -17,7 +17,9 @@ namespace gx::group {
 // children, and keeps them in step: moving, turning, fading, flipping,
 // recolouring, hiding, deactivating or killing it does the same to each
 // existing child, and a child added to it is placed relative to it. The
-// collision code reaches the children through the field "group".
+// collision code reaches the children through the field "group". Every
+// walk over the children holds the group and the child it calls, so children
+// may leave or destroy the group from inside those calls.
 template <class T>
 class GxTypedSpriteGroup : public GxSprite {
   GX_CLASS(GxTypedSpriteGroup, GxSprite)
@@ -58,18 +60,21 @@ class GxTypedSpriteGroup : public GxSprite {
 
   void kill() override {
     GxBasic::kill();
-    if (group) group->kill();
+    if (const Ref<Group> g = group) g->kill();
   }
   void revive() override {
     GxBasic::revive();
-    if (group) group->revive();
+    if (const Ref<Group> g = group) g->revive();
   }
+  // A child may destroy this group during its update: the motion is then
+  // gone with the group's points.
   void update() override {
-    if (group) group->update();
-    if (moves) updateMotion();
+    const Ref<Object> self(this);
+    if (const Ref<Group> g = group) g->update();
+    if (moves && velocity) updateMotion();
   }
   void draw() override {
-    if (group) group->draw();
+    if (const Ref<Group> g = group) g->draw();
   }
 
   // Adjusts the sprite to this group (position, alpha, scroll factor,
@@ -126,21 +131,23 @@ class GxTypedSpriteGroup : public GxSprite {
   // Calls fn(child, value) for every existing child.
   template <class F, class V>
   void transformChildren(F fn, const V& value) {
-    if (!group) return;
-    for (std::size_t i = 0; i < group->members.size(); ++i) {
-      T* child = group->members[i].get();
-      if (child && child->exists) fn(child, value);
+    const Ref<Group> g = group;
+    if (!g) return;
+    for (std::size_t i = 0; i < g->members.size(); ++i) {
+      const Ref<T> child = g->members[i];
+      if (child && child->exists) fn(child.get(), value);
     }
   }
   // Each (function, value) pair in order for every existing child; nothing
   // when there are fewer values than functions.
   template <class F>
   void multiTransformChildren(const std::vector<F>& functions, const std::vector<double>& values) {
-    if (!group || values.size() < functions.size()) return;
-    for (std::size_t i = 0; i < group->members.size(); ++i) {
-      T* child = group->members[i].get();
+    const Ref<Group> g = group;
+    if (!g || values.size() < functions.size()) return;
+    for (std::size_t i = 0; i < g->members.size(); ++i) {
+      const Ref<T> child = g->members[i];
       if (!child || !child->exists) continue;
-      for (std::size_t f = 0; f < functions.size(); ++f) functions[f](child, values[f]);
+      for (std::size_t f = 0; f < functions.size(); ++f) functions[f](child.get(), values[f]);
     }
   }
 
@@ -155,9 +162,10 @@ class GxTypedSpriteGroup : public GxSprite {
   void reset(double x, double y) override {
     revive();
     setPosition(x, y);
-    if (!group) return;
-    for (std::size_t i = 0; i < group->members.size(); ++i)
-      if (T* child = group->members[i].get()) child->reset(x, y);
+    const Ref<Group> g = group;
+    if (!g) return;
+    for (std::size_t i = 0; i < g->members.size(); ++i)
+      if (const Ref<T> child = g->members[i]) child->reset(x, y);
   }
 
   double set_x(double value) override {
@@ -266,9 +274,9 @@ class GxTypedSpriteGroup : public GxSprite {
     Ref<GxTypedSpriteGroup> result(dynamic_cast<GxTypedSpriteGroup*>(target.get()));
     if (!result) result = make<GxTypedSpriteGroup>(0.0, 0.0, get_maxSize());
     result->set_maxSize(get_maxSize());
-    if (group)
-      for (std::size_t i = 0; i < group->members.size(); ++i)
-        if (T* child = group->members[i].get()) {
+    if (const Ref<Group> g = group)
+      for (std::size_t i = 0; i < g->members.size(); ++i)
+        if (const Ref<T> child = g->members[i]) {
           Ref<GxSprite> copy = child->clone();
           if (auto* t = dynamic_cast<T*>(copy.get())) result->add(Ref<T>(t));
         }
@@ -369,20 +377,23 @@ class GxTypedSpriteGroup : public GxSprite {
     to->set_y(from->y);
   }
 
+  // The point reaches this group through a weak handle: a point kept after
+  // the group is freed changes only itself.
   Ref<util::GxPoint> pointWith(void (*transform)(T*, util::GxPoint*)) {
-    // Borrows this group: the point is destroyed (its callback dropped) in
-    // the group's destroy.
-    GxTypedSpriteGroup* self = this;
-    return make<util::GxCallbackPoint>(util::GxCallbackPoint::Callback(
-        [self, transform](util::GxPoint* p) { self->transformChildren(transform, p); }));
+    Weak<GxTypedSpriteGroup> self(this);
+    return make<util::GxCallbackPoint>(
+        util::GxCallbackPoint::Callback([self, transform](util::GxPoint* p) {
+          if (GxTypedSpriteGroup* g = self.get()) g->transformChildren(transform, p);
+        }));
   }
 
   template <class P>
   bool anyChild(P pred) const {
-    if (!group) return false;
-    for (std::size_t i = 0; i < group->members.size(); ++i) {
-      T* child = group->members[i].get();
-      if (child && child->exists && child->visible && pred(child)) return true;
+    const Ref<Group> g = group;
+    if (!g) return false;
+    for (std::size_t i = 0; i < g->members.size(); ++i) {
+      const Ref<T> child = g->members[i];
+      if (child && child->exists && child->visible && pred(child.get())) return true;
     }
     return false;
   }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "gx/GxG.h"
+#include "gx/GxGame.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
 

@@ -133,7 +133,7 @@ double parseDecimalPrefix(std::string_view text) {
   return std::strtod(std::string(start, p).c_str(), nullptr);
 }
 
-std::int32_t toInt(double v) noexcept {
+std::int32_t toIntWrapped(double v) noexcept {
   if (!std::isfinite(v)) return 0;
   double t = std::trunc(v);
   if (t >= -2147483648.0 && t <= 2147483647.0) return static_cast<std::int32_t>(t);

@@ -46,6 +46,11 @@ std::int32_t parseDecimalIntPrefix(std::string_view text);
 
 // Real to Int, truncating toward zero. NaN and the infinities give 0; finite
 // values outside the 32-bit range wrap modulo 2^32, so no input is undefined.
-std::int32_t toInt(double v) noexcept;
+// Values in range, the common case of every frame, take the inline path.
+std::int32_t toIntWrapped(double v) noexcept;
+inline std::int32_t toInt(double v) noexcept {
+  if (v > -2147483649.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
+  return toIntWrapped(v);
+}
 
 }  // namespace gx

@@ -16,3 +16,4 @@
 #include "gx/runtime/Record.h"
 #include "gx/runtime/Ref.h"
 #include "gx/runtime/Registry.h"
+#include "gx/runtime/Weak.h"

@@ -1,6 +1,7 @@
 #include "gx/system/GxBGSprite.h"
 
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 
 namespace gx::system {
 

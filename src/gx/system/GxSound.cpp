@@ -5,6 +5,7 @@
 
 #include "gx/GxG.h"
 #include "gx/GxObject.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "platform/SoundAssets.h"

@@ -1,8 +1,13 @@
 #include "gx/system/GxSplash.h"
 
 #include "gx/GxG.h"
+#include "gx/GxGame.h"
+#include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/system/GxAssets.h"
+#include "gx/system/GxSound.h"
 #include "gx/system/GxVersion.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "platform/Stage.h"
 #include "platform/TextFormat.h"

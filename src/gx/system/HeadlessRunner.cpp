@@ -3,11 +3,12 @@
 #include <cstdlib>
 
 #include "gx/GxG.h"
+#include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/runtime/Log.h"
 #include "gx/runtime/Num.h"
-#include "gx/system/GxSplash.h"
 #include "gx/system/debug/LogStyle.h"
 #include "gx/system/debug/Window.h"
+#include "gx/util/GxRandom.h"
 #include "platform/Event.h"
 #include "platform/InputQueue.h"
 #include "platform/Joystick.h"
@@ -34,7 +35,6 @@ void freshEngine() {
   debug::LogStyle::initStatics();
   debug::Window::WINDOW_AMOUNT = 0;
   GxG::initStatics();
-  GxSplash::nextState = nullptr;
 }
 }  // namespace
 
@@ -44,6 +44,10 @@ HeadlessRunner::HeadlessRunner(const Options& o) {
   preferDriver("SDL_VIDEODRIVER", "dummy");
   preferDriver("SDL_AUDIODRIVER", "dummy");
   freshEngine();
+  if (o.randomSeed > 0) {
+    const std::int32_t seed = o.randomSeed;
+    util::GxRandom::set_seedSource([seed] { return seed; });
+  }
   platform::Lib::useManualClock(o.startTime);
   platform::WindowOptions w;
   w.width = o.windowWidth;
@@ -71,8 +75,8 @@ platform::Stage& HeadlessRunner::stage() const {
   return *platform::Lib::stage();
 }
 
-GxState* HeadlessRunner::state() const {
-  return game_->_state.get();
+Ref<GxState> HeadlessRunner::state() const {
+  return game_->_state;
 }
 
 void HeadlessRunner::frame(std::int32_t ms) {
@@ -204,7 +208,7 @@ std::int32_t HeadlessRunner::controllerDevice(std::int32_t handle) const {
 }
 
 Dynamic HeadlessRunner::read(const std::string& path) const {
-  Dynamic value(static_cast<Object*>(state()));
+  Dynamic value{Ref<Object>(state())};
   std::size_t start = 0;
   while (start < path.size()) {
     std::size_t dot = path.find('.', start);

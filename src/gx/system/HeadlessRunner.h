@@ -41,6 +41,10 @@ class HeadlessRunner {
     bool fixedTimestep = true;
     // The clock's reading when the game is created.
     std::int32_t startTime = 0;
+    // Every seed the engine would take from the system (at the start and at
+    // each game reset) is this one instead, so a run repeats exactly. 0 or
+    // less seeds from the system, as a real game does.
+    std::int32_t randomSeed = 1;
   };
 
   HeadlessRunner();
@@ -51,11 +55,12 @@ class HeadlessRunner {
 
   GxGame& game() const { return *game_; }
   platform::Stage& stage() const;
-  // The current state.
-  GxState* state() const;
+  // The current state, held: a borrowed pointer would die at the next
+  // switch. state<T>() is null when the state is not a T.
+  Ref<GxState> state() const;
   template <class T>
-  T* state() const {
-    return dynamic_cast<T*>(state());
+  Ref<T> state() const {
+    return cast<T>(state());
   }
 
   // One platform frame: the clock moves by ms, then the window's events,

@@ -5,6 +5,7 @@
 
 #include "gx/GxG.h"
 #include "gx/system/GxAssets.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "platform/Font.h"
 

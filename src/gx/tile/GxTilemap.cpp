@@ -5,8 +5,11 @@
 #include <limits>
 #include <string_view>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/group/GxGroup.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxRandom.h"
 #include "gx/util/loaders/TextureRegion.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 
 namespace gx::tile {

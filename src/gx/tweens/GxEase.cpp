@@ -16,6 +16,19 @@ double elasticShift() {
 }
 }  // namespace
 
+void GxEase::resetStatics() {
+  PI2 = 1.5707963267948966;
+  EL = 13.962634015954636;
+  B1 = 0.36363636363636365;
+  B2 = 0.7272727272727273;
+  B3 = 0.5454545454545454;
+  B4 = 0.9090909090909091;
+  B5 = 0.8181818181818182;
+  B6 = 0.9545454545454546;
+  ELASTIC_AMPLITUDE = 1;
+  ELASTIC_PERIOD = 0.4;
+}
+
 double GxEase::quadIn(double t) {
   return t * t;
 }

@@ -30,6 +30,9 @@ class GxEase {
   static inline double ELASTIC_AMPLITUDE = 1;
   static inline double ELASTIC_PERIOD = 0.4;
 
+  // Puts every constant above back to its value at program start.
+  static void resetStatics();
+
   static double quadIn(double t);
   static double quadOut(double t);
   static double quadInOut(double t);

@@ -84,8 +84,8 @@ class GxTween : public Object, public interfaces::IGxDestroyable {
                                  Options options = nullptr,
                                  Delegate<void(double)> tweenFunction = nullptr);
   static Ref<misc::ColorTween> color(GxSprite* sprite, double duration, std::int32_t fromColor,
-                                     std::int32_t toColor, double fromAlpha = 1,
-                                     double toAlpha = 1, Options options = nullptr);
+                                     std::int32_t toColor, double fromAlpha = 1, double toAlpha = 1,
+                                     Options options = nullptr);
   static Ref<misc::AngleTween> angle(GxSprite* sprite, double fromAngle, double toAngle,
                                      double duration = 1, Options options = nullptr);
   static Ref<motion::LinearMotion> linearMotion(GxObject* object, double fromX, double fromY,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxGradient.h"
 #include "gx/util/GxStringUtil.h"

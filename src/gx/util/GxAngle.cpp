@@ -5,6 +5,7 @@
 #include "gx/GxG.h"
 #include "gx/GxObject.h"
 #include "gx/GxSprite.h"
+#include "gx/input/mouse/GxMouse.h"
 
 namespace gx::util {
 
@@ -71,6 +72,11 @@ double GxAngle::getAngle(const Ref<GxPoint>& point1, const Ref<GxPoint>& point2)
   point1->putWeak();
   point2->putWeak();
   return result;
+}
+
+void GxAngle::resetStatics() {
+  cosTable.clear();
+  sinTable.clear();
 }
 
 void GxAngle::sinCosGenerator(std::int32_t length, double sinAmplitude, double cosAmplitude,

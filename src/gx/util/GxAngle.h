@@ -37,6 +37,8 @@ class GxAngle {
   // incremental rotation.
   static void sinCosGenerator(std::int32_t length, double sinAmplitude = 1.0,
                               double cosAmplitude = 1.0, double frequency = 1.0);
+  // Empties the tables, as at program start.
+  static void resetStatics();
   // Above 180 gives -180, below -180 gives 180: the opposite limit, not the
   // angle reduced by 360.
   static double wrapAngle(double angle) {

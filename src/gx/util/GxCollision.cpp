@@ -10,6 +10,7 @@
 #include "gx/tile/GxTileblock.h"
 #include "gx/util/GxBitmapDataPool.h"
 #include "gx/util/GxMath.h"
+#include "gx/util/GxRect.h"
 
 namespace gx::util {
 

@@ -5,6 +5,7 @@
 
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Bitmap.h"
 #include "platform/Shape.h"

@@ -1,6 +1,7 @@
 #include "gx/util/GxPoint.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "gx/util/GxMath.h"
@@ -33,6 +34,11 @@ void GxPoint::put() {
 
 void GxPoint::putWeak() {
   if (_weak) put();
+}
+
+void GxPoint::construct(double x, double y) {
+  _plain = typeid(*this) == typeid(GxPoint);
+  set(x, y);
 }
 
 GxPoint* GxPoint::set(double x, double y) {

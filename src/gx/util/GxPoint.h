@@ -29,7 +29,7 @@ class GxPoint : public Object, public interfaces::IGxPooled {
   // A point from the pool that the operation receiving it puts back.
   static Ref<GxPoint> weak(double x = 0, double y = 0);
 
-  void construct(double x = 0, double y = 0) { set(x, y); }
+  void construct(double x = 0, double y = 0);
 
   void put() override;
   void putWeak();
@@ -38,6 +38,20 @@ class GxPoint : public Object, public interfaces::IGxPooled {
   virtual GxPoint* set(double x = 0, double y = 0);
   virtual double set_x(double value);
   virtual double set_y(double value);
+  // Writes as set_x / set_y do, without the virtual call for a point that
+  // is exactly a GxPoint: the per-frame motion and position writes.
+  void writeX(double value) {
+    if (_plain)
+      x = value;
+    else
+      set_x(value);
+  }
+  void writeY(double value) {
+    if (_plain)
+      y = value;
+    else
+      set_y(value);
+  }
 
   GxPoint* add(double x = 0, double y = 0);
   GxPoint* addPoint(const Ref<GxPoint>& point);
@@ -65,6 +79,8 @@ class GxPoint : public Object, public interfaces::IGxPooled {
   double y = 0;
   bool _weak = false;
   bool _inPool = false;
+  // Exactly a GxPoint (no subclass setters to call); set by construct.
+  bool _plain = false;
 };
 
 inline constinit GxPool<GxPoint> GxPoint::_pool{};

@@ -96,9 +96,22 @@ std::int32_t GxRandom::colorExt(std::int32_t minR, std::int32_t maxR, std::int32
 }
 
 std::int32_t GxRandom::resetGlobalSeed() {
+  if (_seedSource) return set_globalSeed(_seedSource());
   std::random_device source;
   const double unit = source() / 4294967296.0;  // [0, 1)
   return set_globalSeed(toInt(unit * 2147483647));
+}
+
+void GxRandom::set_seedSource(std::function<std::int32_t()> source) {
+  _seedSource = std::move(source);
+}
+
+void GxRandom::resetStatics() {
+  _seedSource = nullptr;
+  globalSeed = _internalSeed = 1;
+  _intHelper = _intHelper2 = _intHelper3 = 0;
+  _floatHelper = 0;
+  _red = _green = _blue = _alpha = 0;
 }
 
 std::int32_t GxRandom::set_globalSeed(std::int32_t value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -77,8 +78,14 @@ class GxRandom {
                                std::int32_t minB = 0, std::int32_t maxB = 255,
                                std::int32_t minA = -1, std::int32_t maxA = -1);
 
-  // Seeds from the system's random source; the new seed.
+  // Seeds from the seed source; the new seed.
   static std::int32_t resetGlobalSeed();
+  // Where resetGlobalSeed takes its seeds: the system's random device when
+  // null (a real game), or a fixed source so that a run repeats exactly
+  // (the headless runner).
+  static void set_seedSource(std::function<std::int32_t()> source);
+  // Seeds 1, helpers 0 and the system's source, as at program start.
+  static void resetStatics();
   // A value of 0 or less becomes 1; restarts the sequence.
   static std::int32_t set_globalSeed(std::int32_t value);
 
@@ -96,6 +103,7 @@ class GxRandom {
   static inline std::int32_t _alpha = 0;
 
  private:
+  static inline std::function<std::int32_t()> _seedSource;
   // The product wraps to 32 bits before the remainder, as the sequence
   // depends on it; the remainder keeps the product's sign and loses bit 31.
   static std::int32_t generate() {

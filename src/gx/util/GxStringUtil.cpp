@@ -12,14 +12,19 @@
 #include <typeinfo>
 
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/util/GxMath.h"
 
 namespace gx::util {
 
 namespace {
 
+// Appends rather than prepends: GCC 12 misreads a prepend into a temporary
+// as an overlapping copy in optimised builds.
 std::string twoDigits(std::int32_t v) {
-  return (v < 10 ? "0" : "") + formatInt(v);
+  std::string text(v < 10 ? "0" : "");
+  text += formatInt(v);
+  return text;
 }
 
 // A forgiving substring: negative bounds count as 0, bounds past the end as
@@ -46,9 +51,17 @@ std::string dottedName(const Object* o) {
   return status == 0 && demangled ? demangled.get() : raw;
 }
 
-std::string shortenName(std::string name, bool simple) {
-  for (std::size_t i = name.find("::"); i != std::string::npos; i = name.find("::", i + 1))
-    name.replace(i, 2, ".");
+std::string shortenName(const std::string& cppName, bool simple) {
+  std::string name;
+  name.reserve(cppName.size());
+  for (std::size_t i = 0; i < cppName.size(); ++i) {
+    if (cppName.compare(i, 2, "::") == 0) {
+      name += '.';
+      ++i;
+    } else {
+      name += cppName[i];
+    }
+  }
   if (simple) {
     std::size_t dot = name.rfind('.');
     if (dot != std::string::npos) name = name.substr(dot + 1);
@@ -81,7 +94,10 @@ std::string GxStringUtil::formatTime(double seconds, bool showMS) {
   std::string text = formatInt(toInt(seconds / 60)) + ":";
   std::int32_t whole = toInt(seconds);
   text += twoDigits(whole % 60);
-  if (showMS) text += "." + twoDigits(toInt((seconds - whole) * 100));
+  if (showMS) {
+    text += '.';
+    text += twoDigits(toInt((seconds - whole) * 100));
+  }
   return text;
 }
 
@@ -94,17 +110,19 @@ std::string GxStringUtil::formatMoney(double amount, bool showDecimal, bool engl
   // wrap.
   double whole = std::floor(amount);
   std::string text;
-  std::string separator;
+  const char separator = englishStyle ? ',' : '.';
   while (whole > 0) {
-    if (!text.empty() && separator.empty()) separator = englishStyle ? "," : ".";
     double group = whole - std::floor(whole / 1000) * 1000;
     whole = std::floor(whole / 1000);
-    std::string padding;
+    std::string part;
     if (whole > 0) {
-      if (group < 100) padding += "0";
-      if (group < 10) padding += "0";
+      if (group < 100) part += '0';
+      if (group < 10) part += '0';
     }
-    text = padding + formatFloat(group) + separator + text;
+    part += formatFloat(group);
+    if (!text.empty()) part += separator;
+    part += text;
+    text = std::move(part);
   }
   if (showDecimal) {
     double cents = std::trunc(amount * 100) - std::trunc(amount) * 100;
@@ -220,12 +238,8 @@ std::string GxStringUtil::arrayToCSV(const std::vector<std::int32_t>& data, std:
         else if (value == 1)
           value = 0;
       }
-      if (index == 0)
-        csv += formatInt(value);
-      else if (column == 0)
-        csv += "\n" + formatInt(value);
-      else
-        csv += ", " + formatInt(value);
+      if (index > 0) csv += column == 0 ? "\n" : ", ";
+      csv += formatInt(value);
     }
   }
   return csv;

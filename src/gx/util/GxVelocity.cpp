@@ -4,6 +4,7 @@
 
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/runtime/Num.h"
 #include "gx/util/GxAngle.h"
 
@@ -41,24 +42,7 @@ void setAcceleration(GxSprite* source, double angle, double acceleration, double
 }  // namespace
 
 double GxVelocity::computeVelocity(double velocity, double acceleration, double drag, double max) {
-  if (acceleration != 0) {
-    velocity += acceleration * GxG::elapsed;
-  } else if (drag != 0) {
-    double d = drag * GxG::elapsed;
-    if (velocity - d > 0)
-      velocity -= d;
-    else if (velocity + d < 0)
-      velocity += d;
-    else
-      return 0;
-  }
-  if (velocity != 0 && max != 0) {
-    if (velocity > max)
-      velocity = max;
-    else if (velocity < -max)
-      velocity = -max;
-  }
-  return velocity;
+  return computeVelocity(velocity, acceleration, drag, max, GxG::elapsed);
 }
 
 void GxVelocity::moveTowardsObject(GxSprite* source, const GxSprite* dest, double speed,

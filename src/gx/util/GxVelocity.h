@@ -21,6 +21,28 @@ class GxVelocity {
   // there is no acceleration (drag stops the motion but never reverses it),
   // then the limit max (0: none).
   static double computeVelocity(double velocity, double acceleration, double drag, double max);
+  // The same over a given step, inline for the per-frame motion update.
+  static double computeVelocity(double velocity, double acceleration, double drag, double max,
+                                double elapsed) {
+    if (acceleration != 0) {
+      velocity += acceleration * elapsed;
+    } else if (drag != 0) {
+      const double d = drag * elapsed;
+      if (velocity - d > 0)
+        velocity -= d;
+      else if (velocity + d < 0)
+        velocity += d;
+      else
+        return 0;
+    }
+    if (velocity != 0 && max != 0) {
+      if (velocity > max)
+        velocity = max;
+      else if (velocity < -max)
+        velocity = -max;
+    }
+    return velocity;
+  }
 
   // Sets the source's velocity along the line from its pivot to the
   // destination's. With a time above 0 the speed is instead the whole-pixel

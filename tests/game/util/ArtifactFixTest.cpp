@@ -5,6 +5,7 @@
 #include "game/GameFixture.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/util/PadFixture.h"
+#include "gx/util/GxSave.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/Audio.h"
 #include "game/Reg.h"
 #include "gx/GxState.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 
 namespace {
 

@@ -156,4 +156,28 @@ TEST_F(GxAnimationControllerTest, PrerotatedAnglesPickTheNearestRotation) {
   EXPECT_EQ(make<gx::animation::GxPrerotatedAnimation>(nullptr, 16.0)->rotations, 23);
 }
 
+// An animation and a controller kept by game code after their sprite was
+// freed without destroy: they play on and reach no sprite.
+TEST_F(GxAnimationControllerTest, AnimationKeptAfterItsSpriteIsFreed) {
+  anim().add("walk", {0, 1, 2, 3}, 10, true);
+  anim().play("walk");
+  Ref<GxAnimationController> controller = sprite->animation;
+  Ref<gx::animation::GxAnimation> walk(anim().getByName("walk"));
+  sprite = make<GxSprite>();  // the old sprite is freed here
+
+  walk->set_curIndex(2);
+  walk->play(true, 1);
+  controller->play("walk", true, 3);
+  controller->set_frameIndex(1);
+  controller->update();
+  EXPECT_EQ(controller->get_frames(), 0);
+  EXPECT_EQ(controller->get_frameName(), "");
+  EXPECT_EQ(controller->frameIndex, 1);
+
+  controller = nullptr;  // and now the controller too
+  walk->set_curIndex(3);
+  walk->play(true, 2);
+  EXPECT_EQ(walk->curIndex, 2);
+}
+
 }  // namespace

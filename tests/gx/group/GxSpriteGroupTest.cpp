@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
@@ -95,6 +99,64 @@ TEST(GxSpriteGroupTest, CollisionCodeReachesTheInnerGroupByName) {
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(inner->memberCount(), 1);
   g->destroy();
+}
+
+// A child that runs an action from its own update, then goes on with the
+// rest of the update, as a child that leaves its group does.
+class LeavingChild : public GxSprite {
+ public:
+  void update() override {
+    if (during) {
+      const auto action = std::move(during);
+      action(*this);
+    }
+    GxSprite::update();
+  }
+  std::function<void(LeavingChild&)> during;
+};
+
+// The sprite group is the only owner of its child, and the test's handle the
+// only owner of the group: the sanitizers see a call that outlives either.
+TEST(GxSpriteGroupTest, ChildrenLeavingDuringTheirUpdateStayValid) {
+  using Action = std::function<void(Ref<GxSpriteGroup>&, LeavingChild&)>;
+  const std::vector<std::pair<const char*, Action>> actions = {
+      {"removes itself",
+       [](Ref<GxSpriteGroup>& g, LeavingChild& c) { g->remove(Ref<GxSprite>(&c), true); }},
+      {"destroys itself and leaves",
+       [](Ref<GxSpriteGroup>& g, LeavingChild& c) {
+         c.destroy();
+         g->remove(Ref<GxSprite>(&c), true);
+       }},
+      {"destroys the group", [](Ref<GxSpriteGroup>& g, LeavingChild&) { g->destroy(); }},
+      {"frees the group", [](Ref<GxSpriteGroup>& g, LeavingChild&) { g = nullptr; }},
+  };
+  for (const auto& entry : actions) {
+    const Action& action = entry.second;  // named: lambdas cannot capture bindings
+    SCOPED_TRACE(entry.first);
+    Ref<GxSpriteGroup> g = make<GxSpriteGroup>();
+    g->velocity->set(10, 0);
+    auto c = make<LeavingChild>();
+    c->during = [&g, &action](LeavingChild& self) { action(g, self); };
+    g->add(c);
+    c = nullptr;
+    g->add(child(1, 1));
+    GxSpriteGroup* raw = g.get();
+    raw->update();
+    if (g) g->destroy();
+  }
+}
+
+// A point the group handed out outlives the group: writing it changes only
+// the point.
+TEST(GxSpriteGroupTest, PointsKeptAfterTheGroupIsFreed) {
+  Ref<gx::util::GxPoint> scale;
+  {
+    auto g = make<GxSpriteGroup>();
+    g->add(child(0, 0));
+    scale = g->scale;
+  }
+  scale->set(2, 2);
+  EXPECT_EQ(scale->x, 2);
 }
 
 }  // namespace

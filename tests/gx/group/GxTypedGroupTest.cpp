@@ -426,4 +426,83 @@ TEST(GxTypedGroupTest, CreatedByName) {
   EXPECT_TRUE(probeClass()->isInstance(r.asObject()));
 }
 
+// A member whose every call runs an action and then touches the member
+// again, as a member that leaves its group and goes on with its own update
+// does.
+class Leaver : public GxBasic {
+  GX_CLASS(Leaver, GxBasic)
+ public:
+  Leaver() { ++live; }
+  ~Leaver() override { --live; }
+  void update() override { act(); }
+  void draw() override { act(); }
+  void kill() override {
+    act();
+    GxBasic::kill();
+  }
+  void act() {
+    if (during) {
+      const auto action = during;
+      action(*this);
+    }
+    ++calls;
+    ++acted;
+  }
+
+  static inline int live = 0;
+  static inline int acted = 0;
+  std::function<void(Leaver&)> during;
+  int calls = 0;
+};
+using LeaverGroup = GxTypedGroup<Leaver>;
+
+// Every loop that calls out to members, against every way a member can
+// leave during its own call. The group is the members' only owner; the
+// sanitizers see any call that outlives its member or its group.
+TEST(GxTypedGroupTest, MembersLeavingDuringTheirOwnCallsStayValid) {
+  using Loop = std::function<void(LeaverGroup&)>;
+  const std::vector<std::pair<std::string, Loop>> loops = {
+      {"update", [](LeaverGroup& g) { g.update(); }},
+      {"draw", [](LeaverGroup& g) { g.draw(); }},
+      {"kill", [](LeaverGroup& g) { g.kill(); }},
+      {"forEach", [](LeaverGroup& g) { g.forEach([](Leaver* m) { m->act(); }); }},
+      {"callAll", [](LeaverGroup& g) { g.callAll("act"); }},
+  };
+  using Action = std::function<void(Ref<LeaverGroup>&, Leaver&)>;
+  const std::vector<std::pair<std::string, Action>> actions = {
+      {"removes itself", [](Ref<LeaverGroup>& g, Leaver& m) { g->remove(Ref<Leaver>(&m), true); }},
+      {"empties its slot", [](Ref<LeaverGroup>& g, Leaver& m) { g->remove(Ref<Leaver>(&m)); }},
+      {"is destroyed and removed",
+       [](Ref<LeaverGroup>& g, Leaver& m) {
+         m.destroy();
+         g->remove(Ref<Leaver>(&m), true);
+       }},
+      {"removes the next member",
+       [](Ref<LeaverGroup>& g, Leaver&) { g->remove(g->members[1], true); }},
+      {"destroys the group", [](Ref<LeaverGroup>& g, Leaver&) { g->destroy(); }},
+      {"frees the group", [](Ref<LeaverGroup>& g, Leaver&) { g = nullptr; }},
+  };
+  gx::ClassBuilder<Leaver>("test.group.Leaver").extends<GxBasic>().method("act", &Leaver::act);
+  for (const auto& [loopName, loop] : loops) {
+    for (const auto& entry : actions) {
+      const Action& action = entry.second;  // named: lambdas cannot capture bindings
+      SCOPED_TRACE(loopName + ": a member " + entry.first);
+      const int before = Leaver::live;
+      Ref<LeaverGroup> g = make<LeaverGroup>();
+      for (int i = 0; i < 3; ++i) g->add(make<Leaver>());
+      Leaver* first = g->members[0].get();
+      first->during = [&g, &action](Leaver& m) {
+        m.during = nullptr;
+        action(g, m);
+      };
+      const int acted = Leaver::acted;
+      loop(*g);
+      EXPECT_GE(Leaver::acted, acted + 1);
+      if (g) g->destroy();
+      g = nullptr;
+      EXPECT_EQ(Leaver::live, before);
+    }
+  }
+}
+
 }  // namespace

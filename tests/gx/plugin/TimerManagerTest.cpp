@@ -32,10 +32,8 @@ TEST_F(TimerManagerTest, IsNeverDrawn) {
 TEST_F(TimerManagerTest, RunsTimersInListOrderWithAllCompletionsOfOneFirst) {
   std::string log;
   // Endless, so that neither leaves the list and reorders it.
-  make<GxTimer>(
-      0.5, gx::delegate([&](GxTimer*) { log += "a"; }), 0);
-  make<GxTimer>(
-      0.5, gx::delegate([&](GxTimer*) { log += "b"; }), 0);
+  make<GxTimer>(0.5, gx::delegate([&](GxTimer*) { log += "a"; }), 0);
+  make<GxTimer>(0.5, gx::delegate([&](GxTimer*) { log += "b"; }), 0);
   step(1.0);
   EXPECT_EQ(log, "aabb");
 }
@@ -55,8 +53,7 @@ TEST_F(TimerManagerTest, FinishingTimerSwapsTheLastIntoItsPlaceWhichSkipsAFrame)
 
 TEST_F(TimerManagerTest, TimerStartedFromACallbackRunsInTheSamePass) {
   Ref<GxTimer> inner;
-  make<GxTimer>(
-      0.2, gx::delegate([&](GxTimer*) { inner = make<GxTimer>(1.0); }), 2);
+  make<GxTimer>(0.2, gx::delegate([&](GxTimer*) { inner = make<GxTimer>(1.0); }), 2);
   step(0.2);
   ASSERT_TRUE(inner);
   EXPECT_DOUBLE_EQ(inner->_timeCounter, 0.2);

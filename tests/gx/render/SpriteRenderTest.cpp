@@ -8,7 +8,9 @@
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
 

@@ -38,6 +38,28 @@ TEST(LifetimeTest, DestroyedButHeldObjectStaysReadableUntilTheLastRefGoes) {
   EXPECT_EQ(freed, 1);
 }
 
+TEST(LifetimeTest, WeakHandlesReadNullOnceTheObjectIsFreed) {
+  int freed = 0;
+  gx::Ref<Node> a = gx::make<Node>(&freed);
+  gx::Weak<Node> w(a.get());
+  gx::Weak<Node> copy = w;
+  EXPECT_EQ(w.get(), a.get());
+  EXPECT_EQ(w.lock(), a);
+  EXPECT_EQ(a->refCount(), 1u) << "weak handles do not own";
+  a = nullptr;
+  EXPECT_EQ(freed, 1);
+  EXPECT_EQ(w.get(), nullptr);
+  EXPECT_FALSE(copy);
+  copy = w;
+  w = nullptr;
+  EXPECT_EQ(copy.lock(), nullptr);
+
+  // Handles that go first leave the object as it was.
+  gx::Ref<Node> b = gx::make<Node>(&freed);
+  { gx::Weak<Node> brief(b.get()); }
+  EXPECT_EQ(b->value, 42);
+}
+
 // Input buttons have their own release(); the count must not call it.
 class Button : public Node {
  public:

@@ -11,6 +11,8 @@
 #include "gx/GxG.h"
 #include "gx/GxObject.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "platform/AudioDevice.h"
 #include "platform/SoundAssets.h"
 

@@ -7,7 +7,11 @@
 
 #include "gx/GxG.h"
 #include "gx/LoopFixture.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/system/GxVersion.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "platform/Stage.h"
 
 namespace looptest {
@@ -60,7 +64,7 @@ class GxSplashTest : public LoopTest {
     start(o);
     GxG::mouse->set_visible(false);
   }
-  GxSplash* splash() const { return run->state<GxSplash>(); }
+  gx::Ref<GxSplash> splash() const { return run->state<GxSplash>(); }
   // Frames of 16 ms until the game clock has passed the time.
   void runUntil(double seconds) {
     while (elapsed < seconds) {

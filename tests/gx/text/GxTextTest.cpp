@@ -2,6 +2,7 @@
 
 #include "gx/GxG.h"
 #include "gx/system/GxAssets.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/text/GxText.h"
 #include "gx/text/GxTextFormat.h"
 #include "gx/text/TextRenderFixture.h"

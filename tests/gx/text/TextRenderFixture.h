@@ -9,6 +9,7 @@
 #include "gx/GxG.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
 

@@ -7,6 +7,7 @@
 #include "TilemapFixture.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -23,7 +24,10 @@ constexpr int RECORD = 8;
 std::string grid(int columns, int rows, int value = 1) {
   std::string csv;
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) csv += (c ? "," : "") + std::to_string(value);
+    for (int c = 0; c < columns; ++c) {
+      if (c) csv += ',';
+      csv += std::to_string(value);
+    }
     csv += "\n";
   }
   return csv;

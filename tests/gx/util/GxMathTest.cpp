@@ -6,6 +6,7 @@
 
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRect.h"
 

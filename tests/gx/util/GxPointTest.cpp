@@ -141,7 +141,11 @@ class GxCallbackPointTest : public ::testing::Test {
   GxCallbackPoint::Callback record(char name) {
     return gx::delegate([this, name](GxPoint* p) {
       log += name;
-      log += "(" + gx::formatFloat(p->x) + "," + gx::formatFloat(p->y) + ")";
+      log += '(';
+      log += gx::formatFloat(p->x);
+      log += ',';
+      log += gx::formatFloat(p->y);
+      log += ')';
     });
   }
 };
@@ -175,6 +179,21 @@ TEST_F(GxCallbackPointTest, NeverPooledAndSilentAfterDestroy) {
   p->set(9, 9);
   EXPECT_EQ(log, "");
   EXPECT_EQ(p->x, 9);
+}
+
+// The frame loop's direct writes skip the setters only for plain points: a
+// callback point still hears of every write.
+TEST_F(GxCallbackPointTest, DirectWritesStillReachSubclassSetters) {
+  auto p = gx::make<GxCallbackPoint>(record('X'), record('Y'));
+  p->writeX(3);
+  p->writeY(4);
+  EXPECT_EQ(log, "X(3,0)Y(3,4)");
+  auto plain = GxPoint::get(1, 2);
+  plain->writeX(5);
+  plain->writeY(6);
+  EXPECT_EQ(plain->x, 5);
+  EXPECT_EQ(plain->y, 6);
+  plain->put();
 }
 
 }  // namespace

@@ -369,8 +369,13 @@ TEST_F(GxSaveReaderTest, HostileTextsAreRefusedWithinBoundedMemory) {
   for (int i = 0; i < 40; ++i) bomb = "a" + bomb + "r" + std::to_string(40 - i) + "h";
   std::string wide = "o";
   for (int i = 0; i <= GxSaveReader::MAX_FIELDS; ++i) {
-    std::string name = "f" + std::to_string(i);
-    wide += "y" + std::to_string(name.size()) + ":" + name + "n";
+    std::string name = "f";
+    name += std::to_string(i);
+    wide += 'y';
+    wide += std::to_string(name.size());
+    wide += ':';
+    wide += name;
+    wide += 'n';
   }
 
   const std::pair<std::string, const char*> cases[] = {

@@ -154,7 +154,9 @@ TEST_F(GxSaveTest, DamagedFileIsKeptAndTheSlotStartsEmpty) {
   ASSERT_TRUE(save->bind("quelbrand"));
   save->data.set("total", 40);
   ASSERT_TRUE(save->close());
-  spill(slot("quelbrand"), "Q" + slurp(slot("quelbrand")));
+  std::string damaged = "Q";
+  damaged += slurp(slot("quelbrand"));
+  spill(slot("quelbrand"), damaged);
 
   testing::internal::CaptureStdout();
   ASSERT_TRUE(save->bind("quelbrand"));

@@ -210,10 +210,10 @@ TEST(GxSignalTest, TypedArgumentsAndFacade) {
 
 TEST(GxSignalTest, ReachableByName) {
   gx::Dynamic s = gx::Registry::instance().create("gx.util._GxSignal.GxSignal1");
-  gx::Dynamic sum = 0;
+  std::int32_t sum = 0;
   auto listener = gx::makeFunction(
       [&](gx::Args a) {
-        sum = sum.toInt() + a[0].toInt();
+        sum += a[0].toInt();
         return gx::Dynamic();
       },
       1);
@@ -222,7 +222,7 @@ TEST(GxSignalTest, ReachableByName) {
   gx::callMethod(s, "add", {&fn, 1});
   gx::Dynamic five = 5;
   gx::callMethod(s, "dispatch1", {&five, 1});
-  EXPECT_EQ(sum.toInt(), 5);
+  EXPECT_EQ(sum, 5);
   EXPECT_TRUE(gx::callMethod(s, "has", {&fn, 1}).toBool());
   EXPECT_TRUE(gx::classOf<gx::interfaces::IGxSignal<>>()->isInstance(s.asObject()));
   gx::callMethod(s, "destroy");

@@ -6,6 +6,7 @@
 
 #include "gx/GxG.h"
 #include "gx/GxObject.h"
+#include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxPoint.h"
 #include "platform/BitmapData.h"

@@ -47,12 +47,11 @@ TEST_F(GxTimerTest, OneUpdateSpanningSeveralPeriodsCatchesUp) {
     SCOPED_TRACE(testing::Message() << c.time << "s x" << c.loops << " over " << c.elapsed);
     std::vector<std::int32_t> seen;
     std::vector<bool> finishedInCallback;
-    auto t = make<GxTimer>(
-        c.time, gx::delegate([&](GxTimer* timer) {
-          seen.push_back(timer->_loopsCounter);
-          finishedInCallback.push_back(timer->finished);
-        }),
-        c.loops);
+    auto t = make<GxTimer>(c.time, gx::delegate([&](GxTimer* timer) {
+                             seen.push_back(timer->_loopsCounter);
+                             finishedInCallback.push_back(timer->finished);
+                           }),
+                           c.loops);
     step(c.elapsed);
     EXPECT_EQ(seen, c.seen);
     // The last callback runs before the finishing test.
@@ -66,8 +65,7 @@ TEST_F(GxTimerTest, OneUpdateSpanningSeveralPeriodsCatchesUp) {
 
 TEST_F(GxTimerTest, EndlessTimerKeepsFiringAndCountsLoopsLeftBelowZero) {
   int calls = 0;
-  auto t = make<GxTimer>(
-      0.25, gx::delegate([&](GxTimer*) { ++calls; }), 0);
+  auto t = make<GxTimer>(0.25, gx::delegate([&](GxTimer*) { ++calls; }), 0);
   for (int i = 0; i < 8; ++i) step(0.25);
   EXPECT_EQ(calls, 8);
   EXPECT_FALSE(t->finished);
@@ -77,16 +75,14 @@ TEST_F(GxTimerTest, EndlessTimerKeepsFiringAndCountsLoopsLeftBelowZero) {
 
 TEST_F(GxTimerTest, ZeroTimeEndlessTimerCompletesOncePerUpdate) {
   int calls = 0;
-  auto t = make<GxTimer>(
-      0.0, gx::delegate([&](GxTimer*) { ++calls; }), 0);
+  auto t = make<GxTimer>(0.0, gx::delegate([&](GxTimer*) { ++calls; }), 0);
   step(0.1);
   EXPECT_EQ(calls, 1);
   step(0.1);
   EXPECT_EQ(calls, 2);
   // With a loop count, all of them still run in the next update.
   int counted = 0;
-  make<GxTimer>(
-      0.0, gx::delegate([&](GxTimer*) { ++counted; }), 4);
+  make<GxTimer>(0.0, gx::delegate([&](GxTimer*) { ++counted; }), 4);
   step(0.1);
   EXPECT_EQ(counted, 4);
 }
@@ -118,12 +114,11 @@ TEST_F(GxTimerTest, StartTakesAbsoluteValuesAndResetRestarts) {
 
 TEST_F(GxTimerTest, CancelInsideTheCallbackEndsTheCatchUp) {
   int calls = 0;
-  auto t = make<GxTimer>(
-      0.1, gx::delegate([&](GxTimer* timer) {
-        ++calls;
-        timer->cancel();
-      }),
-      0);
+  auto t = make<GxTimer>(0.1, gx::delegate([&](GxTimer* timer) {
+                           ++calls;
+                           timer->cancel();
+                         }),
+                         0);
   step(1.0);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(t->finished);
@@ -135,8 +130,8 @@ TEST_F(GxTimerTest, CancelInsideTheCallbackEndsTheCatchUp) {
 TEST_F(GxTimerTest, RestartInsideTheLastCallbackKeepsTheTimerRunning) {
   int calls = 0;
   auto t = make<GxTimer>(0.5, gx::delegate([&](GxTimer* timer) {
-    if (++calls == 1) timer->reset();
-  }));
+                           if (++calls == 1) timer->reset();
+                         }));
   step(1.2);  // reset zeroed the counters: no second loop in this frame
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(t->finished);

@@ -4,6 +4,7 @@
 
 #include "gx/GxG.h"
 #include "gx/input/InputState.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/system/replay/CodeValuePair.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/Stage.h"

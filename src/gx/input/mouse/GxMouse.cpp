@@ -4,9 +4,11 @@
 
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGame.h"
 #include "gx/input/mouse/GraphicCursor.h"
 #include "gx/runtime/Num.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/system/replay/MouseRecord.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "platform/Mouse.h"
@@ -52,9 +54,9 @@ void GxMouse::eachStageListener(F f) {
 void GxMouse::construct(platform::Sprite* container) {
   util::GxPoint::construct();
   cursorContainer = container;
-  if (cursorContainer) {
-    cursorContainer->mouseChildren = false;
-    cursorContainer->mouseEnabled = false;
+  if (container) {
+    container->mouseChildren = false;
+    container->mouseEnabled = false;
   }
   _point = GxPoint::get();
   _globalScreenPosition = GxPoint::get();

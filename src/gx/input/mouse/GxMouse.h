@@ -30,8 +30,8 @@ namespace gx::input::mouse {
 class GxMouse : public util::GxPoint, public interfaces::IGxInput {
   GX_CLASS(GxMouse, util::GxPoint)
  public:
-  // The container is the sprite that carries the engine's cursor; it is
-  // borrowed (the game object owns it).
+  // The container is the sprite that carries the engine's cursor; the game
+  // object owns it and the mouse keeps a weak handle, null once it is freed.
   void construct(platform::Sprite* cursorContainer = nullptr);
 
   void reset() override;
@@ -94,7 +94,9 @@ class GxMouse : public util::GxPoint, public interfaces::IGxInput {
   std::int32_t wheel = 0;
   std::int32_t screenX = 0;
   std::int32_t screenY = 0;
-  platform::Sprite* cursorContainer = nullptr;
+  // The game object owns the container; a weak handle, null once it is
+  // freed.
+  Weak<platform::Sprite> cursorContainer;
   bool visible = true;
   // The platform's cursor is used instead of the engine's.
   bool useSystemCursor = false;
@@ -113,7 +115,7 @@ class GxMouse : public util::GxPoint, public interfaces::IGxInput {
   Ref<platform::EventDispatcher> _stage;
 
  private:
-  platform::Sprite* container() const { return cursorContainer; }
+  platform::Sprite* container() const { return cursorContainer.get(); }
   void setContainerVisible(bool value) const;
   void removeCursorFromContainer();
   template <class F>

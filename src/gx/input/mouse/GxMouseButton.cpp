@@ -1,7 +1,9 @@
 #include "gx/input/mouse/GxMouseButton.h"
 
 #include "gx/GxG.h"
+#include "gx/GxGame.h"
 #include "gx/input/GxSwipe.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxDestroyUtil.h"
 
 namespace gx::input::mouse {

@@ -6,6 +6,7 @@
 
 #include "gx/GxG.h"
 #include "gx/system/debug/LogStyle.h"
+#include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/util/GxStringUtil.h"
 
 namespace gx::system::debug {

@@ -8,6 +8,7 @@
 #include "gx/system/debug/GraphicCloseButton.h"
 #include "gx/system/debug/GraphicWindowHandle.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "gx/util/GxSave.h"
 #include "platform/Event.h"
 #include "platform/Stage.h"
 #include "platform/TextFormat.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
 
@@ -13,6 +14,7 @@ void CameraFrontEnd::construct() {
 }
 
 Ref<GxCamera> CameraFrontEnd::add(const Ref<GxCamera>& newCamera) {
+  if (!newCamera) throw Error("CameraFrontEnd.add: the camera is null");
   if (GxGame* game = GxG::game.get()) {
     int below = game->getChildIndex(game->_inputContainer.get());
     if (below < 0) below = game->numChildren();
@@ -32,6 +34,7 @@ void takeOffGame(GxCamera& camera) {
 }  // namespace
 
 void CameraFrontEnd::remove(const Ref<GxCamera>& camera, bool destroy) {
+  if (!camera) return;
   auto it = std::find(list->begin(), list->end(), camera);
   if (it != list->end()) {
     takeOffGame(*camera);
@@ -58,57 +61,62 @@ void CameraFrontEnd::reset(Ref<GxCamera> newCamera) {
   GxCamera::defaultCameras = list;
 }
 
+template <class F>
+void CameraFrontEnd::each(F call) {
+  // The list itself is held too: a call may reset the cameras, which puts a
+  // new list in place.
+  const std::shared_ptr<CameraList> cameras = list;
+  for (std::size_t i = 0; i < cameras->size(); ++i)
+    if (const Ref<GxCamera> c = (*cameras)[i]) call(*c);
+}
+
 void CameraFrontEnd::flash(std::uint32_t color, double duration, GxCamera::Callback onComplete,
                            bool force) {
-  for (std::size_t i = 0; i < list->size(); ++i)
-    if (GxCamera* c = (*list)[i].get()) c->flash(color, duration, onComplete, force);
+  each([&](GxCamera& c) { c.flash(color, duration, onComplete, force); });
 }
 
 void CameraFrontEnd::fade(std::uint32_t color, double duration, bool fadeIn,
                           GxCamera::Callback onComplete, bool force) {
-  for (std::size_t i = 0; i < list->size(); ++i)
-    if (GxCamera* c = (*list)[i].get()) c->fade(color, duration, fadeIn, onComplete, force);
+  each([&](GxCamera& c) { c.fade(color, duration, fadeIn, onComplete, force); });
 }
 
 void CameraFrontEnd::shake(double intensity, double duration, GxCamera::Callback onComplete,
                            bool force, std::int32_t direction) {
-  for (std::size_t i = 0; i < list->size(); ++i)
-    if (GxCamera* c = (*list)[i].get()) c->shake(intensity, duration, onComplete, force, direction);
+  each([&](GxCamera& c) { c.shake(intensity, duration, onComplete, force, direction); });
 }
 
 void CameraFrontEnd::lock() {
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    GxCamera* c = (*list)[i].get();
-    if (!c || !c->exists || !c->visible) continue;
-    c->clearDrawStack();
-    c->canvas->graphics->clear();
-    c->fill(c->bgColor & 0xFFFFFF, c->useBgAlphaBlending, ((c->bgColor >> 24) & 0xFF) / 255.0);
-  }
+  each([](GxCamera& c) {
+    if (!c.exists || !c.visible) return;
+    c.clearDrawStack();
+    c.canvas->graphics->clear();
+    c.fill(c.bgColor & 0xFFFFFF, c.useBgAlphaBlending, ((c.bgColor >> 24) & 0xFF) / 255.0);
+  });
 }
 
 void CameraFrontEnd::render() {
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    GxCamera* c = (*list)[i].get();
-    if (c && c->exists && c->visible) c->render();
-  }
+  each([](GxCamera& c) {
+    if (c.exists && c.visible) c.render();
+  });
 }
 
 void CameraFrontEnd::unlock() {
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    GxCamera* c = (*list)[i].get();
-    if (c && c->exists && c->visible) c->drawFX();
-  }
+  each([](GxCamera& c) {
+    if (c.exists && c.visible) c.drawFX();
+  });
 }
 
+// A camera's update may run a completion callback that destroys it: what it
+// still owns is checked before it is placed.
 void CameraFrontEnd::update() {
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    Ref<GxCamera> c = (*list)[i];
-    if (!c || !c->exists) continue;
-    if (c->active) c->update();
-    c->displaySprite->x = c->x + c->_displayOffset->x;
-    c->displaySprite->y = c->y + c->_displayOffset->y;
-    c->displaySprite->visible = c->visible;
-  }
+  each([](GxCamera& c) {
+    if (!c.exists) return;
+    if (c.active) c.update();
+    if (!c.displaySprite || !c._displayOffset) return;
+    c.displaySprite->x = c.x + c._displayOffset->x;
+    c.displaySprite->y = c.y + c._displayOffset->y;
+    c.displaySprite->visible = c.visible;
+  });
 }
 
 std::uint32_t CameraFrontEnd::get_bgColor() const {

@@ -17,10 +17,10 @@ class CameraFrontEnd : public Object {
   void construct();
 
   // Puts the camera's displaySprite on the game object and lists it; adding
-  // a camera twice lists it twice.
+  // a camera twice lists it twice. A null camera throws gx::Error.
   Ref<GxCamera> add(const Ref<GxCamera>& newCamera);
   // Unlists the camera (renumbering the rest) and, with destroy, destroys it
-  // even when it was not listed.
+  // even when it was not listed. Nothing for null.
   void remove(const Ref<GxCamera>& camera, bool destroy = true);
   // Destroys every camera, then lists the given one, or a new camera of the
   // game's size, as GxG::camera.
@@ -55,6 +55,11 @@ class CameraFrontEnd : public Object {
   bool useBufferLocking = false;
   // Kept for the platform's sake; nothing reads it.
   platform::Rectangle _cameraRect;
+
+ private:
+  // Calls out to each listed camera, holding it for the call.
+  template <class F>
+  void each(F call);
 };
 
 }  // namespace gx::system::frontEnds

@@ -57,8 +57,8 @@ class InputFrontEnd : public Object {
   template <class F>
   void each(F call) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-      Ref<Object> keep = list[i];
-      call(*asInput(keep.get()));
+      const Ref<Object> keep = list[i];
+      if (interfaces::IGxInput* input = asInput(keep.get())) call(*input);
     }
   }
 };

@@ -48,28 +48,28 @@ bool PluginFrontEnd::removeType(const Class* type) {
 void PluginFrontEnd::update() {
   for (std::size_t i = 0; i < list.size(); ++i) {
     Ref<plugin::GxPlugin> p = list[i];
-    if (p->exists && p->active) p->update();
+    if (p && p->exists && p->active) p->update();
   }
 }
 
 void PluginFrontEnd::draw() {
   for (std::size_t i = 0; i < list.size(); ++i) {
     Ref<plugin::GxPlugin> p = list[i];
-    if (p->exists && p->visible) p->draw();
+    if (p && p->exists && p->visible) p->draw();
   }
 }
 
 void PluginFrontEnd::onStateSwitch() {
   for (std::size_t i = 0; i < list.size(); ++i) {
     Ref<plugin::GxPlugin> p = list[i];
-    if (p->exists) p->onStateSwitch();
+    if (p && p->exists) p->onStateSwitch();
   }
 }
 
 void PluginFrontEnd::onResize(std::int32_t width, std::int32_t height) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     Ref<plugin::GxPlugin> p = list[i];
-    if (p->exists) p->onResize(width, height);
+    if (p && p->exists) p->onResize(width, height);
   }
 }
 

@@ -42,6 +42,7 @@ class PluginFrontEnd : public Object {
   // by short class name alone, even across packages.
   template <class L, class T>
   static void addUnique(std::vector<Ref<L>>& to, const Ref<T>& item) {
+    if (!item) return;
     const std::string name = util::GxStringUtil::getClassName(item.get(), true);
     for (const Ref<L>& listed : to)
       if (util::GxStringUtil::getClassName(listed.get(), true) == name) return;

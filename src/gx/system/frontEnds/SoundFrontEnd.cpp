@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gx/GxG.h"
+#include "gx/util/GxSave.h"
 #include "platform/SoundAssets.h"
 
 namespace gx::system::frontEnds {

@@ -1,6 +1,7 @@
 #include "gx/system/frontEnds/VCRFrontEnd.h"
 
 #include "gx/GxG.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "platform/Mouse.h"
 
 namespace gx::system::frontEnds {

@@ -1,5 +1,7 @@
 #include "gx/system/layer/DrawStackItem.h"
 
+#include <algorithm>
+
 #include "gx/util/loaders/CachedGraphics.h"
 
 namespace gx::system::layer {
@@ -9,6 +11,10 @@ void DrawStackItem::reset() {
   initialized = false;
   antialiasing = false;
   position = 0;
+}
+
+void DrawStackItem::grow(std::size_t length) {
+  drawData.resize(std::max(length, drawData.size() * 2));
 }
 
 void DrawStackItem::dispose() {

@@ -22,16 +22,24 @@ class DrawStackItem : public Object {
   void dispose();
 
   // Appends one value at position, growing drawData only past its length.
-  void push(double value) {
-    if (static_cast<std::size_t>(position) < drawData.size())
-      drawData[static_cast<std::size_t>(position)] = value;
-    else
-      drawData.push_back(value);
-    ++position;
+  void push(double value) { *append(1) = value; }
+  // Room for count values at position, which moves past them: the writer
+  // fills a whole record at once. drawData grows only past its length, by
+  // doubling, so a steady frame allocates nothing.
+  double* append(std::int32_t count) {
+    const std::size_t start = static_cast<std::size_t>(position);
+    const std::size_t end = start + static_cast<std::size_t>(count);
+    if (end > drawData.size()) grow(end);
+    position = static_cast<std::int32_t>(end);
+    return drawData.data() + start;
   }
 
   static void registerClass();
 
+ private:
+  void grow(std::size_t length);
+
+ public:
   // Compared by identity.
   Ref<util::loaders::CachedGraphics> graphics;
   std::vector<double> drawData;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "gx/GxG.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
+#include "gx/system/frontEnds/InputFrontEnd.h"
 
 namespace gx::system::replay {
 

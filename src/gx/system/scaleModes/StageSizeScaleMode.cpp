@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/layer/TileSheetData.h"
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Lib.h"

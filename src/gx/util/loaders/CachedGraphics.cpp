@@ -1,6 +1,7 @@
 #include "gx/util/loaders/CachedGraphics.h"
 
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/TextureRegion.h"
 
 namespace gx::util::loaders {

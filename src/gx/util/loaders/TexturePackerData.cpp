@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "gx/GxG.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Lib.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gx/input/InputFixture.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/system/replay/CodeValuePair.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/Stage.h"

@@ -8,6 +8,7 @@
 #include "gx/input/GxSwipe.h"
 #include "gx/input/InputFixture.h"
 #include "gx/input/mouse/GraphicCursor.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "platform/Event.h"
 #include "platform/Stage.h"
 

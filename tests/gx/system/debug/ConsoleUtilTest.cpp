@@ -4,6 +4,7 @@
 
 #include "gx/GxG.h"
 #include "gx/system/debug/LogStyle.h"
+#include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRect.h"
 

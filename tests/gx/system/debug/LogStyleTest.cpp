@@ -7,6 +7,7 @@
 
 #include "gx/GxG.h"
 #include "gx/runtime/Log.h"
+#include "gx/system/frontEnds/LogFrontEnd.h"
 
 namespace gx::system::debug {
 

@@ -9,6 +9,7 @@
 #include "gx/GxG.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/debug/Tracker.h"
+#include "gx/util/GxSave.h"
 #include "platform/SharedObject.h"
 #include "platform/Stage.h"
 

@@ -6,6 +6,10 @@
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/debug/TrackerProfile.h"
 #include "gx/system/debug/Window.h"
+#include "gx/system/frontEnds/BitmapLogFrontEnd.h"
+#include "gx/system/frontEnds/ConsoleFrontEnd.h"
+#include "gx/system/frontEnds/LogFrontEnd.h"
+#include "gx/system/frontEnds/WatchFrontEnd.h"
 #include "gx/system/ui/GxSystemButton.h"
 
 namespace gx::system::frontEnds {

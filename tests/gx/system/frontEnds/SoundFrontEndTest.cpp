@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gx/GxG.h"
+#include "gx/util/GxSave.h"
 
 namespace gx::system::frontEnds {
 

@@ -80,4 +80,20 @@ TEST(TileSheetDataTest, FrameCopiesArePlainOrMirroredAndDropped) {
   EXPECT_EQ(f->getBitmap()->getPixel32(0, 0), 0xFF00FF00u);
 }
 
+// A frame kept after its sheet is freed paints a clear picture of its size;
+// a destroyed frame paints none.
+TEST(TileSheetDataTest, FrameKeptAfterItsSheetIsFreed) {
+  gx::Ref<gx::system::layer::frames::GxFrame> f;
+  {
+    auto sheet = make<TileSheetData>(make<BitmapData>(4, 2, true, 0xFFFFFFFFu));
+    f = sheet->getSpriteSheetFrames(*make<Region>(0, 0, 0, 0, 0, 0, 4, 2))->frames[0];
+  }
+  auto painted = f->getHReversedBitmap();
+  ASSERT_TRUE(painted);
+  EXPECT_EQ(painted->width(), 4);
+  EXPECT_EQ(painted->getPixel32(0, 0), 0u);
+  f->destroy();
+  EXPECT_EQ(f->paintOnBitmap(), nullptr);
+}
+
 }  // namespace

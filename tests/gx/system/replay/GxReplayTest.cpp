@@ -9,7 +9,10 @@
 
 #include "gx/GxG.h"
 #include "gx/input/keyboard/GxKey.h"
+#include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/input/mouse/GxMouse.h"
 #include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/SignalFrontEnd.h"
 
 namespace gx::system::replay {
 

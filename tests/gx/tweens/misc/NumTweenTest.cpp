@@ -35,10 +35,10 @@ TEST_F(NumTweenTest, FunctionCancellingItsOwnTweenMidPassIsSafe) {
   Ref<NumTween> self;
   int calls = 0;
   self = GxTween::num(0, 1, 1, nullptr, gx::delegate([&](double) {
-    ++calls;
-    self->cancel();
-    self = nullptr;
-  }));
+                        ++calls;
+                        self->cancel();
+                        self = nullptr;
+                      }));
   auto last = GxTween::num(0, 1, 1, nullptr);
   step(0.25);
   // The last tween moved into the freed slot and was not advanced this frame.

@@ -19,6 +19,7 @@ Ref<BitmapData> GxFrame::newSourceSizeBitmap() const {
 }
 
 Ref<BitmapData> GxFrame::paintOnBitmap(Ref<BitmapData> bmd) {
+  if (!sourceSize || !frame) return nullptr;
   Ref<BitmapData> result;
   if (bmd && bmd->width() == sourceSize->x && bmd->height() == sourceSize->y) {
     result = bmd;
@@ -28,7 +29,8 @@ Ref<BitmapData> GxFrame::paintOnBitmap(Ref<BitmapData> bmd) {
     bmd->dispose();
   }
   if (!result) result = newSourceSizeBitmap();
-  result->copyPixels(*_tileSheet->bitmap, *frame, platform::Point(offset->x, offset->y));
+  if (TileSheetData* sheet = _tileSheet.get(); sheet && sheet->bitmap)
+    result->copyPixels(*sheet->bitmap, *frame, platform::Point(offset->x, offset->y));
   return result;
 }
 
@@ -41,6 +43,7 @@ Ref<BitmapData> GxFrame::getBitmap() {
 // (W-1-x, H-1-y).
 Ref<BitmapData> GxFrame::mirrored(bool horizontal, bool vertical) {
   Ref<BitmapData> plain = getBitmap();
+  if (!plain) return nullptr;
   Ref<BitmapData> result = newSourceSizeBitmap();
   const std::int32_t w = result->width(), h = result->height();
   for (std::int32_t y = 0; y < h; ++y)

@@ -25,11 +25,13 @@ namespace gx::system::layer::frames {
 class GxFrame : public Object, public interfaces::IGxDestroyable {
   GX_CLASS(GxFrame, Object)
  public:
-  // The sheet is borrowed: it owns the frame.
+  // The sheet owns the frame; the frame keeps a weak handle to it, so a frame
+  // kept after its sheet is freed paints nothing from it.
   void construct(TileSheetData* tileSheet);
 
   // Paints the full picture into bmd when it has exactly the source size,
-  // else into a new bitmap (disposing bmd); returns the bitmap painted.
+  // else into a new bitmap (disposing bmd); returns the bitmap painted, left
+  // clear once the sheet is gone, or null for a destroyed frame.
   virtual Ref<platform::BitmapData> paintOnBitmap(Ref<platform::BitmapData> bmd = nullptr);
   Ref<platform::BitmapData> getBitmap();
   Ref<platform::BitmapData> getHReversedBitmap();
@@ -57,7 +59,7 @@ class GxFrame : public Object, public interfaces::IGxDestroyable {
   Ref<platform::BitmapData> _hReversedBitmapData;
   Ref<platform::BitmapData> _vReversedBitmapData;
   Ref<platform::BitmapData> _hvReversedBitmapData;
-  TileSheetData* _tileSheet = nullptr;
+  Weak<TileSheetData> _tileSheet;
 
  protected:
   Ref<platform::BitmapData> newSourceSizeBitmap() const;
