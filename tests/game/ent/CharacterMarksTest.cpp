@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GroundLevel.h"
 #include "SceneFixture.h"
 #include "game/ent/Gib.h"
 #include "game/ent/LavaSteam.h"
@@ -23,7 +24,7 @@ class CharacterMarksTest : public gametest::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    map = groundLevel(15);
+    map = gametest::groundLevel(15);
     level->tilemaps = gx::make<gx::group::GxGroup>();
     level->tilemaps->add(map);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "GroundLevel.h"
 #include "SceneFixture.h"
 #include "game/ent/Cloud.h"
 #include "game/ent/Clouds.h"
@@ -125,7 +126,7 @@ TEST_F(LevelLookRenderTest, CloudsDriftLeft) {
 // A player dying in the air leaves its marker standing on the ground below,
 // one tile behind it.
 TEST_F(LevelLookRenderTest, CorpseMarkerStandsOnTheGround) {
-  auto map = groundLevel();
+  auto map = gametest::groundLevel();
   level->tilemaps = gx::make<gx::group::GxGroup>();
   level->tilemaps->add(map);
   scene().add(map);

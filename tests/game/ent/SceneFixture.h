@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "game/PlayState.h"
 #include "game/Reg.h"
@@ -14,7 +13,6 @@
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
-#include "gx/tile/GxTilemap.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
 
@@ -41,9 +39,9 @@ inline std::uint32_t mix(std::uint32_t under, std::uint32_t over, double a) {
 }
 
 // A headless 320 x 180 game in a 320 x 180 window (one game pixel per
-// window pixel) over the shipped assets, with a play state (never created)
-// standing in as Reg::s for what the level's look reads of it (players,
-// tilemaps). The camera's background is bg.
+// window pixel) over the shipped assets, with a play state standing in as
+// Reg::s for what the level's look reads of it (players, tilemaps). The
+// camera's background is bg.
 class SceneFixture : public LevelFixture {
  protected:
   static constexpr std::uint32_t bg = 0xFF203040;
@@ -61,28 +59,13 @@ class SceneFixture : public LevelFixture {
   }
   void TearDown() override {
     game::Reg::s = nullptr;
+    level->destroy();
     level = nullptr;
     run.reset();
     LevelFixture::TearDown();
   }
 
   gx::GxState& scene() { return *run->state(); }
-
-  // The tilemap of a 20 x 10 level with volcanic ground on row 8 over the
-  // first groundColumns columns, without the grass the loader grows on it.
-  static gx::Ref<gx::tile::GxTilemap> groundLevel(int groundColumns = 20) {
-    std::string rows;
-    for (int row = 0; row < 10; ++row) {
-      for (int col = 0; col < 20; ++col) {
-        if (col) rows += ",";
-        rows += row == 8 && col < groundColumns ? "21" : "0";
-      }
-      if (row < 9) rows += "\n";
-    }
-    gx::Ref<gx::tile::GxTilemap> map = loadLevel(tmx(layer(20, 10, rows)))->tilemaps.at(0);
-    for (int col = 0; col < 20; ++col) map->setTile(col, 7, -1);
-    return map;
-  }
 
   // One frame (update, then draw), read back.
   gx::Ref<platform::BitmapData> shoot(std::int32_t ms = 16) {
