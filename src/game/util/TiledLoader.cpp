@@ -72,6 +72,7 @@ void TiledLoader::construct(const std::string& text) {
   stopDisabled = jumpDisabled = rain = darkness = snow = false;
   hasSnowTiles = hasLavaTiles = hasCastleTiles = false;
   objectCount = 0;
+  cellCount = 0;
 
   try {
     build(text);
@@ -166,6 +167,14 @@ void TiledLoader::handleTileLayer(const pugi::xml_node& layer) {
   if (std::int64_t{width} * height > MAX_LAYER_CELLS)
     throw gx::Error("layer of " + std::to_string(width) + " x " + std::to_string(height) +
                     " cells is larger than " + std::to_string(MAX_LAYER_CELLS) + " cells");
+  // Every layer is a tilemap walked cell by cell: the level as a whole is
+  // bounded too, not only each layer.
+  if (tilemaps.size() >= static_cast<std::size_t>(MAX_TILE_LAYERS))
+    throw gx::Error("map has more than " + std::to_string(MAX_TILE_LAYERS) + " tile layers");
+  cellCount += std::int64_t{width} * height;
+  if (cellCount > MAX_LAYER_CELLS)
+    throw gx::Error("tile layers of more than " + std::to_string(MAX_LAYER_CELLS) +
+                    " cells together");
   const gx::Ref<gx::util::loaders::TextureRegion> sheet =
       ArtifactFix::artifactFix(Dynamic(TILE_SHEET), TILE_SIZE, TILE_SIZE);
   auto tilemap = gx::make<GxTilemap>();

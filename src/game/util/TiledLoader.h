@@ -22,16 +22,17 @@ namespace game::util {
 // ignores every other element and attribute.
 //
 // Level text may come from outside the executable, so reading it is bounded:
-// the text's size, each layer's cell count and the number of objects are
-// limited, numbers are read by fixed decimal rules, and level objects can
-// only be of the classes declared creatable from data, with only the fields
-// their tables name. Every problem is a gx::Error for the caller; the loader
-// catches nothing.
+// the text's size, the number of tile layers, their cells (each and all
+// together) and the number of objects are limited, numbers are read by fixed decimal rules, and
+// level objects can only be of the classes declared creatable from data, with only the fields their
+// tables name. Every problem is a gx::Error for the caller; the loader catches nothing.
 class TiledLoader : public gx::Object {
   GX_CLASS(TiledLoader, gx::Object)
  public:
   static constexpr std::size_t MAX_TEXT_BYTES = std::size_t{4} << 20;
+  // Cells of one tile layer, and of all the level's tile layers together.
   static constexpr std::int64_t MAX_LAYER_CELLS = std::int64_t{1} << 20;
+  static constexpr std::int32_t MAX_TILE_LAYERS = 16;
   static constexpr std::int32_t MAX_OBJECTS = 4096;
   static constexpr std::int32_t TILE_SIZE = 16;
   // Tilemaps and entities lie this far down the world.
@@ -102,6 +103,7 @@ class TiledLoader : public gx::Object {
   // field's type.
   static void writeField(gx::GxSprite& entity, const std::string& name, const gx::Dynamic& value);
   std::int32_t objectCount = 0;
+  std::int64_t cellCount = 0;
 };
 
 }  // namespace game::util

@@ -259,6 +259,13 @@ TEST_F(TiledLoaderTest, OutsideTextIsReadWithinLimits) {
             "layer of 2000 x 2000 cells is larger than 1048576 cells");
   EXPECT_EQ(errorOf(tmx(layer(2147483647, 2147483647, "1"))),
             "layer of 2147483647 x 2147483647 cells is larger than 1048576 cells");
+  // Layers small enough one by one, too many or too large together.
+  std::string layers;
+  for (int i = 0; i < TiledLoader::MAX_TILE_LAYERS; ++i) layers += layer(0, 0, "1");
+  EXPECT_EQ(load(tmx(layers))->tilemaps.size(), 16u);
+  EXPECT_EQ(errorOf(tmx(layers + layer(0, 0, "1"))), "map has more than 16 tile layers");
+  EXPECT_EQ(errorOf(tmx(layer(1024, 512, "1") + layer(1024, 512, "1") + layer(1, 1, "1"))),
+            "tile layers of more than 1048576 cells together");
   std::string many;
   for (int i = 0; i <= TiledLoader::MAX_OBJECTS; ++i) many += "<object/>";
   EXPECT_EQ(errorOf(tmx(gametest::objects(many))), "objectgroup has more than 4096 objects");
