@@ -12,6 +12,7 @@
 #include "game/ent/mortar/MortarDebrisExplosion.h"
 #include "game/ent/mortar/MortarSmokeExplosion.h"
 #include "game/ent/mortar/MortarSmokeTrail1.h"
+#include "game/util/AutoDestroyGxEmitter.h"
 #include "gx/GxG.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
@@ -80,22 +81,34 @@ TEST(PoolTest, HandsOutNewestFirstAndStoresAnObjectOnce) {
 
 class PoolsTest : public gametest::GameFixture {};
 
+// An auto-destroying emitter that logs when its timers call back.
+class Countdown : public game::util::AutoDestroyGxEmitter {
+  GX_CLASS(Countdown, game::util::AutoDestroyGxEmitter)
+ public:
+  void onAutoDestroy() override { calls.push_back(gx::GxG::game->_total); }
+  std::vector<std::int32_t> calls;
+};
+
+// The free objects of the six mortar pools.
+std::vector<std::int32_t> mortarFree() {
+  std::vector<std::int32_t> out;
+  for (const auto& pool :
+       {Pools::mortarSmokeTrails1, Pools::mortarSmokeTrails2, Pools::mortarFireTrails,
+        Pools::mortarFireExplosions, Pools::mortarDebrisExplosions, Pools::mortarSmokeExplosions})
+    out.push_back(pool->get_length());
+  return out;
+}
+
 TEST_F(PoolsTest, LevelStartFillsThePools) {
   Pools::preAllocate(3, false);
   EXPECT_EQ(Pools::jumpEmitters->get_length(), 12);
   EXPECT_EQ(Pools::thumperDusts->get_length(), 24);
-  for (const auto& pool :
-       {Pools::mortarSmokeTrails1, Pools::mortarSmokeTrails2, Pools::mortarFireTrails,
-        Pools::mortarFireExplosions, Pools::mortarDebrisExplosions, Pools::mortarSmokeExplosions})
-    EXPECT_EQ(pool->get_length(), 0);
+  EXPECT_EQ(mortarFree(), std::vector<std::int32_t>(6, 0));
   // A second level start empties them first.
   Pools::preAllocate(1, true);
   EXPECT_EQ(Pools::jumpEmitters->get_length(), 4);
   EXPECT_EQ(Pools::thumperDusts->get_length(), 24);
-  for (const auto& pool :
-       {Pools::mortarSmokeTrails1, Pools::mortarSmokeTrails2, Pools::mortarFireTrails,
-        Pools::mortarFireExplosions, Pools::mortarDebrisExplosions, Pools::mortarSmokeExplosions})
-    EXPECT_EQ(pool->get_length(), 8);
+  EXPECT_EQ(mortarFree(), std::vector<std::int32_t>(6, 8));
   EXPECT_TRUE(Pools::jumpEmitters->get<game::ent::chr::qb::QuelbrandJumpEmitter>());
   // Particle counts are drawn once per instance, within their ranges.
   for (int i = 0; i < 8; ++i) {
@@ -198,6 +211,21 @@ TEST_F(PooledEmitterTest, TrailsGoBackWhenKilledOnlyOnce) {
   trail->kill();
   EXPECT_EQ(Pools::mortarSmokeTrails1->get_length(), free);
   for (const auto& p : trail->members) EXPECT_FALSE(p->exists);
+}
+
+// The timer of a start is lifespan + range + 0.25 s, also with a lifespan of
+// 0; each start arms its own timer.
+TEST_F(PooledEmitterTest, EveryStartArmsItsOwnTimer) {
+  auto e = gx::make<Countdown>();
+  const std::int32_t t0 = gx::GxG::game->_total;
+  e->start(true, 0, 0.1, 0, 0.1);
+  run->frames(10);
+  e->start(false, 0.2, 0.1, 0, 0);
+  run->frames(60);
+  ASSERT_EQ(e->calls.size(), 2u);
+  // Within two 16 ms frames.
+  EXPECT_NEAR((e->calls[0] - t0) / 1000.0, 0.35, 0.035);
+  EXPECT_NEAR((e->calls[1] - t0) / 1000.0, 0.16 + 0.45, 0.035);
 }
 
 }  // namespace

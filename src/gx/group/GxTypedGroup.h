@@ -212,9 +212,6 @@ class GxTypedGroup : public GxBasic, public AnyGroup {
     return make<GxTypedGroupIterator<T>>(&members, std::move(filter), Ref<Object>(this));
   }
 
-  // Each member is held for its own call: one that removes itself from the
-  // group (or drops the last other reference to it) stays valid until its
-  // call returns.
   void update() override {
     const Ref<Object> self(this);
     for (std::int32_t i = 0; i < length; ++i) {

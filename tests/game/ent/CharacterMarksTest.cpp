@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GroundLevel.h"
 #include "SceneFixture.h"
 #include "game/ent/Gib.h"
 #include "game/ent/LavaSteam.h"
@@ -23,13 +24,7 @@ class CharacterMarksTest : public gametest::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    std::string rows;
-    for (int row = 0; row < 10; ++row) {
-      for (int col = 0; col < 20; ++col)
-        rows += std::string(col ? "," : "") + (row == 8 && col < 15 ? "21" : "0");
-      if (row < 9) rows += "\n";
-    }
-    map = loadLevel(gametest::tmx(gametest::layer(20, 10, rows)))->tilemaps.at(0);
+    map = gametest::groundLevel(15);
     level->tilemaps = gx::make<gx::group::GxGroup>();
     level->tilemaps->add(map);
   }

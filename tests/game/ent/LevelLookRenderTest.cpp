@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "GroundLevel.h"
 #include "SceneFixture.h"
 #include "game/ent/Cloud.h"
 #include "game/ent/Clouds.h"
@@ -125,19 +126,12 @@ TEST_F(LevelLookRenderTest, CloudsDriftLeft) {
 // A player dying in the air leaves its marker standing on the ground below,
 // one tile behind it.
 TEST_F(LevelLookRenderTest, CorpseMarkerStandsOnTheGround) {
-  std::string rows;
-  for (int row = 0; row < 10; ++row) {
-    for (int col = 0; col < 20; ++col)
-      rows += std::string(col ? "," : "") + (row == 8 ? "21" : "0");
-    if (row < 9) rows += "\n";
-  }
-  auto loaded = loadLevel(gametest::tmx(gametest::layer(20, 10, rows)));
-  // No grass on the ground: only the marker stands there.
-  for (int col = 0; col < 20; ++col) loaded->tilemaps.at(0)->setTile(col, 7, -1);
+  auto map = gametest::groundLevel();
   level->tilemaps = gx::make<gx::group::GxGroup>();
-  level->tilemaps->add(loaded->tilemaps.at(0));
-  scene().add(loaded->tilemaps.at(0));
-  auto player = gx::make<game::ent::chr::qb::Quelbrand>("quelbrand", nullptr, 100, 180 + 48);
+  level->tilemaps->add(map);
+  scene().add(map);
+  auto player = gx::make<game::ent::chr::qb::Quelbrand>("quelbrand", nullptr, 0, 0);
+  player->setPosition(100, 180 + 48);
   player->facing = gx::GxObject::RIGHT;
   auto gib = gx::make<game::ent::Gib>();
   gib->config(player.get(), false);
