@@ -10,23 +10,49 @@
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/OstrovaGamesPreloaderState.h"
 #include "game/PlayState.h"
+#include "game/Pool.h"
+#include "game/Pools.h"
 #include "game/Reg.h"
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
+#include "game/ent/Cloud.h"
 #include "game/ent/Clouds.h"
+#include "game/ent/Darkness.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
+#include "game/ent/Gib.h"
+#include "game/ent/LavaSteam.h"
+#include "game/ent/Lightning.h"
+#include "game/ent/Portal.h"
+#include "game/ent/PortalEmitter.h"
+#include "game/ent/Rain.h"
+#include "game/ent/Snow.h"
+#include "game/ent/ThumperDustEmitter.h"
 #include "game/ent/Timer.h"
 #include "game/ent/char/Char.h"
 #include "game/ent/char/FSM.h"
 #include "game/ent/char/FSMState.h"
+#include "game/ent/char/qb/CtrlState.h"
+#include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
+#include "game/ent/char/qb/QuelbrandDustEmitter.h"
+#include "game/ent/char/qb/QuelbrandJumpEmitter.h"
+#include "game/ent/char/qb/ShakeHeadState.h"
+#include "game/ent/char/qb/TeleportState.h"
+#include "game/ent/mortar/MortarDebrisExplosion.h"
+#include "game/ent/mortar/MortarFireExplosion.h"
+#include "game/ent/mortar/MortarFireTrail.h"
+#include "game/ent/mortar/MortarSmokeExplosion.h"
+#include "game/ent/mortar/MortarSmokeTrail1.h"
+#include "game/ent/mortar/MortarSmokeTrail2.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
+#include "game/util/AutoDestroyGxEmitter.h"
 #include "game/util/GamePad.h"
+#include "game/util/MultiScaleMode.h"
 #include "game/util/MusicManager.h"
 #include "game/util/TiledLoader.h"
 #include "game/util/TrackFader.h"
@@ -47,6 +73,27 @@ void registerGameClasses() {
   ent::chr::FSM::registerClass();
   ent::chr::Char::registerClass();
   ent::chr::qb::Quelbrand::registerClass();
+  ent::chr::qb::CtrlState::registerClass();
+  ent::chr::qb::DeadState::registerClass();
+  ent::chr::qb::TeleportState::registerClass();
+  ent::chr::qb::ShakeHeadState::registerClass();
+  ent::chr::qb::QuelbrandDustEmitter::registerClass();
+  ent::Portal::registerClass();
+  util::MultiScaleMode::registerClass();
+  Pool::registerClass();
+  util::AutoDestroyGxEmitter::registerClass();
+  ent::chr::qb::QuelbrandJumpEmitter::registerClass();
+  ent::ThumperDustEmitter::registerClass();
+  ent::mortar::MortarSmokeTrail1::registerClass();
+  ent::mortar::MortarSmokeTrail2::registerClass();
+  ent::mortar::MortarFireTrail::registerClass();
+  ent::mortar::MortarSmokeExplosion::registerClass();
+  ent::mortar::MortarFireExplosion::registerClass();
+  ent::mortar::MortarDebrisExplosion::registerClass();
+  ent::PortalEmitter::registerClass();
+  ent::LavaSteam::registerClass();
+  ent::Gib::registerClass();
+  ent::Lightning::registerClass();
   util::TrackFader::registerClass();
   util::MusicManager::registerClass();
   util::GamePad::registerClass();
@@ -55,7 +102,11 @@ void registerGameClasses() {
   menu::multi::PlayerSetup::registerClass();
   AchievementsSaveData::registerClass();
   AchievementsMgr::registerClass();
+  ent::Cloud::registerClass();
   ent::Clouds::registerClass();
+  ent::Rain::registerClass();
+  ent::Snow::registerClass();
+  ent::Darkness::registerClass();
   ent::Timer::registerClass();
   PlayState::registerClass();
   ComicState::registerClass();
@@ -74,6 +125,11 @@ void initGameStatics() {
   Steam::initStatics();
   SteamUtils::initStatics();
   menu::multi::MultiMenu::initStatics();
+  Pools::initStatics();
+  ent::Gib::initStatics();
+  ent::Lightning::initStatics();
+  ent::LavaSteam::initStatics();
+  ent::Rain::initStatics();
 }
 
 }  // namespace game

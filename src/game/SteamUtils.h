@@ -12,6 +12,12 @@ class SteamUtils {
   // Sets the binding's overlay callback.
   static void init();
   static void whenGameOverlayActivated(bool active);
+  // Whether an overlay pause was opened in this frame. The overlay pause
+  // comes with the pause screens; until then nothing opens.
+  static bool checkOverlayPause() { return false; }
+  // Whether a controller pause was opened in this frame (a controller was
+  // unplugged). It comes with the pause screens; until then nothing opens.
+  static bool checkGamePads() { return false; }
 
   // The class's start values (program start; tests).
   static void initStatics();

@@ -7,6 +7,10 @@
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
 #include "gx/GxSubState.h"
+#include "gx/addons/GxStar.h"
+#include "gx/addons/GxStarField.h"
+#include "gx/addons/GxStarField2D.h"
+#include "gx/addons/GxStarField3D.h"
 #include "gx/animation/GxAnimation.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/animation/GxBaseAnimation.h"
@@ -156,6 +160,10 @@ void registerEngineClasses() {
   group::GxGroup::registerClass();
   group::GxSpriteGroup::registerClass();
   effects::particles::GxEmitter::registerClass();
+  addons::GxStar::registerClass();
+  addons::GxStarField::registerClass();
+  addons::GxStarField2D::registerClass();
+  addons::GxStarField3D::registerClass();
   effects::GxFlicker::registerClass();
   plugin::GxPlugin::registerClass();
   plugin::TimerManager::registerClass();

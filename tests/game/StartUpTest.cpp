@@ -9,6 +9,7 @@
 #include "game/Main.h"
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/OstrovaGamesPreloaderState.h"
+#include "game/PlayState.h"
 #include "game/ProgramEntry.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
@@ -119,6 +120,27 @@ TEST_F(StartUpTest, TheGameStartsRunsItsSplashesAndEndsCleanly) {
   EXPECT_FALSE(Lib::stage());
   EXPECT_FALSE(gx::GxG::game);
   EXPECT_FALSE(game::Reg::m);
+}
+
+TEST_F(StartUpTest, AfterTheSplashesTheFirstLevelIsPlayed) {
+  int playAt = -1;
+  std::string level;
+  double heroStart = 0, heroNow = 0;
+  int rc = runGame(520, [&](int, int ms) {
+    auto* play = dynamic_cast<game::PlayState*>(gx::GxG::get_state());
+    if (!play || play->players.empty()) return;
+    if (playAt < 0) {
+      playAt = ms;
+      level = game::Reg::curLvl ? game::Reg::curLvl->name : "";
+      heroStart = play->players[0]->x;
+    }
+    heroNow = play->players[0]->x;
+  });
+  EXPECT_EQ(rc, 0);
+  // The menus are not there yet: the first level follows the splashes.
+  EXPECT_GT(playAt, 5000);
+  EXPECT_EQ(level, "The Floating Isles");
+  EXPECT_GT(heroNow, heroStart + 100);
 }
 
 TEST_F(StartUpTest, OptionsWrittenInOneRunAreReadInTheNext) {

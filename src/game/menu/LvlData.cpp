@@ -4,6 +4,7 @@
 #include "game/util/SaveFields.h"
 #include "gx/GxG.h"
 #include "gx/util/GxSave.h"
+#include "platform/Assets.h"
 
 namespace game::menu {
 
@@ -34,6 +35,28 @@ void LvlData::setTotal(std::int32_t n) {
 
 bool LvlData::hasNext(std::int32_t i) {
   return i >= 0 && static_cast<std::size_t>(i) < Reg::lvls.size();
+}
+
+void LvlData::buildList() {
+  Reg::lvls.clear();
+  const std::int32_t total = getTotal();
+  const std::string text = platform::Assets::getText("assets/order.txt").value_or("");
+  if (text.empty()) return;
+  std::size_t start = 0;
+  for (std::int32_t idx = 1;; ++idx) {
+    const std::size_t end = text.find('\n', start);
+    std::string piece =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const auto blank = [](unsigned char c) { return c == 32 || (c >= 9 && c <= 13); };
+    while (!piece.empty() && blank(static_cast<unsigned char>(piece.back()))) piece.pop_back();
+    std::size_t first = 0;
+    while (first < piece.size() && blank(static_cast<unsigned char>(piece[first]))) ++first;
+    auto lvl = gx::make<LvlData>();
+    lvl->load(piece.substr(first), idx, total);
+    Reg::lvls.push_back(lvl);
+    if (end == std::string::npos) return;
+    start = end + 1;
+  }
 }
 
 gx::Ref<LvlData> LvlData::getNext(std::int32_t i) {

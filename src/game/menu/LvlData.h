@@ -27,6 +27,9 @@ class LvlData : public gx::Object {
   static void setTotal(std::int32_t n);
   // Whether the level list has an element i (0-based).
   static bool hasNext(std::int32_t i);
+  // Reg::lvls anew from the carried "assets/order.txt" (one level a line,
+  // trimmed) and the saved total; empty when the file is missing.
+  static void buildList();
   // Element i (0-based) of the level list, or null.
   static gx::Ref<LvlData> getNext(std::int32_t i);
 

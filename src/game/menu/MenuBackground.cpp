@@ -2,10 +2,12 @@
 
 #include "game/Audio.h"
 #include "game/Reg.h"
+#include "game/menu/LvlData.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
+#include "platform/Assets.h"
 
 namespace game::menu {
 
@@ -40,10 +42,28 @@ void MenuBackground::create() {
 
 void MenuBackground::update() {
   GxState::update();
-  if (subState || !initSubState) return;
+  if (!initSubState) {
+    openMainMenu();
+    return;
+  }
+  if (subState) return;
   persistentUpdate = true;
   persistentDraw = true;
   openSubState(initSubState);
+}
+
+void MenuBackground::openMainMenu() {
+  // The main menu comes with the menus; until then the first level of the
+  // list starts, when the game carries it, once a run: coming back here
+  // after a level (the last one, or one that could not be built) the
+  // backdrop stays.
+  if (startedFirstLevel || Reg::curLvl) return;
+  startedFirstLevel = true;
+  LvlData::buildList();
+  const gx::Ref<LvlData> first = LvlData::getNext(0);
+  if (!first || !platform::Assets::exists(first->assetPath)) return;
+  Reg::curLvl = first;
+  Reg::openPlayStateRedo();
 }
 
 void MenuBackground::destroy() {

@@ -9,7 +9,8 @@ namespace game::menu {
 // The whole state under every menu screen: the backdrop picture with its
 // cloud layer, and the menu music. Screens open over it as sub-states. So far
 // it shows the backdrop; the screens (the main menu first) come with the
-// menus, and until then it opens only a screen given to it.
+// menus: until then it opens a screen given to it, and without one it starts
+// the first level.
 class MenuBackground : public gx::GxState {
   GX_CLASS(MenuBackground, gx::GxState)
  public:
@@ -24,6 +25,10 @@ class MenuBackground : public gx::GxState {
 
   gx::Ref<ent::Clouds> clouds;
   gx::Ref<gx::GxSubState> initSubState;
+
+ private:
+  void openMainMenu();
+  bool startedFirstLevel = false;
 };
 
 }  // namespace game::menu

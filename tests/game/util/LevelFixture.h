@@ -48,13 +48,20 @@ inline std::string tmx(const std::string& body,
 
 // A tile layer of the given size and gids, rows separated by line breaks;
 // as Tiled writes them, every row but the last ends with a comma.
-inline std::string layer(int width, int height, std::string csv) {
-  // A character, not a one-letter string: GCC 12 misreads inserting a string
-  // here as an overlapping copy in optimised builds.
-  for (std::size_t at = csv.find('\n'); at != std::string::npos; at = csv.find('\n', at + 2))
-    csv.insert(at, 1, ',');
-  return "<layer name=\"l\" width=\"" + std::to_string(width) + "\" height=\"" +
-         std::to_string(height) + "\"><data encoding=\"csv\">\n" + csv + "\n</data></layer>";
+// Built by appending: GCC 12 warns wrongly about inserting into and adding
+// strings at -O3.
+inline std::string layer(int width, int height, const std::string& csv) {
+  std::string text = "<layer name=\"l\" width=\"";
+  text += std::to_string(width);
+  text += "\" height=\"";
+  text += std::to_string(height);
+  text += "\"><data encoding=\"csv\">\n";
+  for (char c : csv) {
+    if (c == '\n') text += ',';
+    text += c;
+  }
+  text += "\n</data></layer>";
+  return text;
 }
 
 // One object; properties as TMX property elements.

@@ -262,6 +262,27 @@ TEST(GxTypedGroupTest, SetAllAndCallAllByName) {
   }
 }
 
+// A member that takes itself out of its group during its own update, and is
+// held nowhere else, is still alive until that call returns (the sanitizers
+// catch a use after free otherwise); the next member is updated as usual.
+TEST(GxTypedGroupTest, MemberRemovingItselfDuringItsUpdate) {
+  auto g = make<ProbeGroup>();
+  Probe* self = nullptr;
+  {
+    auto p = fill(*g, 2);
+    self = p[0].get();
+    p[0]->onUpdate = [&g, self] {
+      g->remove(Ref<Probe>(self));
+      self->bump(5);  // still this member's own memory
+    };
+  }
+  const int liveBefore = Probe::live;
+  g->update();
+  EXPECT_EQ(Probe::live, liveBefore - 1);
+  EXPECT_EQ(g->members[0], nullptr);
+  EXPECT_EQ(g->members[1]->updates, 1);
+}
+
 TEST(GxTypedGroupTest, FrameCallsAndLifecycle) {
   auto g = make<ProbeGroup>();
   auto p = fill(*g, 3);

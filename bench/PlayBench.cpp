@@ -1,0 +1,139 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "game/PlayState.h"
+#include "game/Reg.h"
+#include "game/Registration.h"
+#include "game/menu/multi/MultiMenu.h"
+#include "game/menu/multi/PlayerSetup.h"
+#include "game/util/GamePad.h"
+#include "gx/GxG.h"
+#include "gx/system/HeadlessRunner.h"
+#include "gx/system/layer/TileSheetExt.h"
+#include "platform/Assets.h"
+#include "platform/Event.h"
+#include "platform/Lib.h"
+#include "platform/SharedObject.h"
+#include "platform/Stage.h"
+
+// The CPU cost of one frame of play, headless, in the heaviest case the game
+// builds today: four players in split screen on the first level made rainy
+// and dark, with its clouds, lava steam, running and jump dust, corpse
+// markers and restarts. The level's exit is taken out so the level runs on.
+//
+// BM_FourPlayerFrame is the game's frame: input, the level's update and its
+// drawing into the four cameras' draw stacks and triangle batches (the
+// stage's "enterFrame"). Target: under 1 ms. BM_FourPlayerFrameRasterised
+// adds the stage's render and present, which headless means SDL's software
+// renderer filling a 1296 x 736 window; a real window hands that to the
+// graphics card, so it is shown for comparison only.
+
+namespace {
+
+std::string heavyLevel() {
+  std::ifstream in("assets/data/The Floating Isles.tmx", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string level = text.str();
+  const std::string time = R"(<property name="time" value="11.5"/>)";
+  if (const auto at = level.find(time); at != std::string::npos)
+    level.insert(at + time.size(),
+                 R"(<property name="rain" value="true"/><property name="darkness" value="true"/>)");
+  if (const auto exit = level.find(R"(name="Portal")"); exit != std::string::npos) {
+    const auto start = level.rfind('<', exit);
+    const auto end = level.find("/>", exit);
+    level.erase(start, end + 2 - start);
+  }
+  return level;
+}
+
+struct Level {
+  Level() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::filesystem::current_path(std::filesystem::canonical("/proc/self/exe").parent_path());
+    platform::SharedObject::setStorageDirectory(
+        (std::filesystem::temp_directory_path() / "kestrane-play-bench").string());
+    game::registerGameClasses();
+    platform::Assets::setLibrary(nullptr);
+    run = std::make_unique<gx::system::HeadlessRunner>();
+    game::initGameStatics();
+    run->frame();
+    game::Reg::singlePlayerGP = gx::make<game::util::GamePad>(0, "A", "W", "D", "S");
+    auto& setups = game::menu::multi::MultiMenu::setups;
+    for (int i = 0; i < 4; ++i) {
+      auto setup = gx::make<game::menu::multi::PlayerSetup>(game::util::GamePad::forPlayer(i),
+                                                            std::string("quelbrand"));
+      setup->joined = true;
+      setups.push_back(setup);
+    }
+    game::Reg::lvlText = heavyLevel();
+    gx::GxG::switchState(gx::make<game::PlayState>(false));
+    run->frames(120);
+  }
+  ~Level() {
+    run.reset();
+    game::initGameStatics();
+    platform::SharedObject::setStorageDirectory("");
+  }
+  std::unique_ptr<gx::system::HeadlessRunner> run;
+};
+
+// Players take turns jumping, so dust, deaths and restarts keep coming.
+void pressJumps(gx::system::HeadlessRunner& run, int n) {
+  if (n % 20 != 0) return;
+  const bool down = (n / 20) % 2 == 1;
+  for (const char* key : {"W", "U", "UP", "NUMPADEIGHT"}) {
+    if (down)
+      run.pressKey(key);
+    else
+      run.releaseKey(key);
+  }
+}
+
+template <bool rasterise>
+void fourPlayerFrames(benchmark::State& state) {
+  Level level;
+  gx::Ref<game::PlayState> play = level.run->state<game::PlayState>();
+  if (!play || play->players.size() != 4) {
+    state.SkipWithError("the level was not built with four players");
+    return;
+  }
+  platform::Stage& stage = level.run->stage();
+  int n = 0;
+  for (auto _ : state) {
+    pressJumps(*level.run, ++n);
+    if (rasterise) {
+      level.run->frame();
+      continue;
+    }
+    platform::Lib::advanceClock(16);
+    stage.pumpEvents();
+    platform::Event frame(platform::Event::ENTER_FRAME);
+    stage.dispatchEvent(frame);
+  }
+  // Proof of play: the level is still running and its members moved.
+  state.counters["players"] = static_cast<double>(play->players.size());
+  state.counters["running"] = level.run->state<game::PlayState>() == play ? 1 : 0;
+  state.counters["drawCalls"] = gx::system::layer::TileSheetExt::_DRAWCALLS;
+}
+
+void BM_FourPlayerFrame(benchmark::State& state) {
+  fourPlayerFrames<false>(state);
+}
+BENCHMARK(BM_FourPlayerFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_FourPlayerFrameRasterised(benchmark::State& state) {
+  fourPlayerFrames<true>(state);
+}
+BENCHMARK(BM_FourPlayerFrameRasterised)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

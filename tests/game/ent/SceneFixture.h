@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "game/PlayState.h"
+#include "game/Reg.h"
+#include "game/util/LevelFixture.h"
+#include "gx/GxCamera.h"
+#include "gx/GxG.h"
+#include "gx/GxState.h"
+#include "gx/input/mouse/GxMouse.h"
+#include "gx/system/HeadlessRunner.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "platform/BitmapData.h"
+#include "platform/Stage.h"
+
+namespace gametest {
+
+// Within a few steps per channel: blended channels may round either way.
+inline bool near(std::uint32_t got, std::uint32_t want, int tolerance = 3) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int a = static_cast<int>((got >> shift) & 0xFF);
+    const int b = static_cast<int>((want >> shift) & 0xFF);
+    if (std::abs(a - b) > tolerance) return false;
+  }
+  return true;
+}
+
+// over laid on under at alpha a, both opaque.
+inline std::uint32_t mix(std::uint32_t under, std::uint32_t over, double a) {
+  std::uint32_t out = 0xFF000000;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const double u = (under >> shift) & 0xFF, o = (over >> shift) & 0xFF;
+    out |= static_cast<std::uint32_t>(u + (o - u) * a + 0.5) << shift;
+  }
+  return out;
+}
+
+// A headless 320 x 180 game in a 320 x 180 window (one game pixel per
+// window pixel) over the shipped assets, with a play state standing in as
+// Reg::s for what the level's look reads of it (players, tilemaps). The
+// camera's background is bg.
+class SceneFixture : public LevelFixture {
+ protected:
+  static constexpr std::uint32_t bg = 0xFF203040;
+
+  void SetUp() override {
+    LevelFixture::SetUp();
+    gx::system::HeadlessRunner::Options o;
+    o.windowWidth = 320;
+    o.windowHeight = 180;
+    run = std::make_unique<gx::system::HeadlessRunner>(o);
+    gx::GxG::cameras->set_bgColor(bg);
+    gx::GxG::mouse->set_visible(false);
+    level = gx::make<game::PlayState>();
+    game::Reg::s = level.get();
+  }
+  void TearDown() override {
+    game::Reg::s = nullptr;
+    level->destroy();
+    level = nullptr;
+    run.reset();
+    LevelFixture::TearDown();
+  }
+
+  gx::GxState& scene() { return *run->state(); }
+
+  // One frame (update, then draw), read back.
+  gx::Ref<platform::BitmapData> shoot(std::int32_t ms = 16) {
+    run->frame(ms);
+    run->stage().render();
+    return run->stage().capture();
+  }
+
+  std::unique_ptr<gx::system::HeadlessRunner> run;
+  gx::Ref<game::PlayState> level;
+};
+
+}  // namespace gametest
