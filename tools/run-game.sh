@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_TESTS=OFF
-cmake --build build/release --target Kestrane -j "$(nproc)"
-cd build/release/src
+cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_TESTS=OFF
+cmake --build build/game --target Kestrane -j "$(nproc)"
+cd build/game/src
 exec ./Kestrane "$@"
