@@ -180,17 +180,7 @@ void Graphics::drawRect(double x, double y, double width, double height) {
     return;
   }
   flushFill();
-  DrawBatch& b = batch(nullptr, 0, false);
-  const int base = static_cast<int>(b.vertices.size());
-  const std::uint8_t a = alphaByte(fillAlpha_);
-  for (int i = 0; i < 4; ++i) {
-    const float vx = static_cast<float>(xy[2 * i]), vy = static_cast<float>(xy[2 * i + 1]);
-    b.vertices.push_back({vx, vy, static_cast<std::uint8_t>(fillColor_ >> 16),
-                          static_cast<std::uint8_t>(fillColor_ >> 8),
-                          static_cast<std::uint8_t>(fillColor_), a, 0, 0});
-    addBounds(vx, vy);
-  }
-  b.indices.insert(b.indices.end(), {base + 3, base, base + 1, base + 1, base + 2, base + 3});
+  addQuad(xy, fillColor_, fillAlpha_, {3, 0, 1, 1, 2, 3});
   penX_ = xy[0];
   penY_ = xy[1];
 }
@@ -350,7 +340,8 @@ void Graphics::addTriangleFan(DrawBatch& b, const std::vector<double>& xy,
   for (int i = 1; i + 1 < n; ++i) b.indices.insert(b.indices.end(), {base, base + i, base + i + 1});
 }
 
-void Graphics::addQuad(const double* xy, std::uint32_t color, double alpha) {
+void Graphics::addQuad(const double* xy, std::uint32_t color, double alpha,
+                       const std::array<int, 6>& triangles) {
   DrawBatch& b = batch(nullptr, 0, false);
   int base = static_cast<int>(b.vertices.size());
   std::uint8_t a = alphaByte(alpha);
@@ -361,7 +352,7 @@ void Graphics::addQuad(const double* xy, std::uint32_t color, double alpha) {
                           a, 0, 0});
     addBounds(vx, vy);
   }
-  b.indices.insert(b.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  for (int corner : triangles) b.indices.push_back(base + corner);
 }
 
 void Graphics::stroke(const Line& line, const LineStyle& style) {
