@@ -65,6 +65,21 @@ std::vector<double> withoutRepeats(const std::vector<double>& xy) {
   return out;
 }
 
+// True when the four corners of an axis-aligned rectangle are finite and
+// apart, and its signed area and corner turns agree, so the polygon path
+// would keep all four and cut them into the triangles (3, 0, 1), (1, 2, 3).
+bool isPlainRectangle(const double* xy) {
+  for (int i = 0; i < 8; ++i)
+    if (!std::isfinite(xy[i])) return false;
+  const double dx = xy[2] - xy[0], dy = xy[5] - xy[3];
+  if (dx == 0 || dy == 0) return false;
+  double area = 0;
+  for (int i = 0, j = 3; i < 4; j = i++)
+    area += xy[2 * j] * xy[2 * i + 1] - xy[2 * i] * xy[2 * j + 1];
+  const double turn = dx * dy;
+  return area != 0 && turn != 0 && std::isfinite(turn) && (area > 0) == (turn > 0);
+}
+
 }  // namespace
 
 void Graphics::clear() {
@@ -153,8 +168,21 @@ void Graphics::curveTo(double controlX, double controlY, double anchorX, double 
   }
 }
 
+// A plain filled rectangle, the common case (a camera's fill every frame),
+// goes straight into the batch: the same four corners and the same two
+// triangles the general polygon path gives it, without the heap work of
+// that path. Anything else (a stroke, a gradient, a rectangle with no area
+// or out of range) takes the general path.
 void Graphics::drawRect(double x, double y, double width, double height) {
-  addShape({x, y, x + width, y, x + width, y + height, x, y + height});
+  const double xy[8] = {x, y, x + width, y, x + width, y + height, x, y + height};
+  if (!filling_ || gradient_ || line_.on || !isPlainRectangle(xy)) {
+    addShape(std::vector<double>(xy, xy + 8));
+    return;
+  }
+  flushFill();
+  addQuad(xy, fillColor_, fillAlpha_, {3, 0, 1, 1, 2, 3});
+  penX_ = xy[0];
+  penY_ = xy[1];
 }
 
 void Graphics::appendEllipse(std::vector<double>& xy, double cx, double cy, double rx, double ry,
@@ -312,7 +340,8 @@ void Graphics::addTriangleFan(DrawBatch& b, const std::vector<double>& xy,
   for (int i = 1; i + 1 < n; ++i) b.indices.insert(b.indices.end(), {base, base + i, base + i + 1});
 }
 
-void Graphics::addQuad(const double* xy, std::uint32_t color, double alpha) {
+void Graphics::addQuad(const double* xy, std::uint32_t color, double alpha,
+                       const std::array<int, 6>& triangles) {
   DrawBatch& b = batch(nullptr, 0, false);
   int base = static_cast<int>(b.vertices.size());
   std::uint8_t a = alphaByte(alpha);
@@ -323,7 +352,7 @@ void Graphics::addQuad(const double* xy, std::uint32_t color, double alpha) {
                           a, 0, 0});
     addBounds(vx, vy);
   }
-  b.indices.insert(b.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  for (int corner : triangles) b.indices.push_back(base + corner);
 }
 
 void Graphics::stroke(const Line& line, const LineStyle& style) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -152,7 +153,10 @@ class Graphics : public gx::Object {
   void stroke(const Line& line, const LineStyle& style);
   void addTriangleFan(DrawBatch& b, const std::vector<double>& xy,
                       const std::vector<std::uint32_t>& argb);
-  void addQuad(const double* xy, std::uint32_t color, double alpha);
+  // Four corners in one colour, cut into two triangles by corner index
+  // (by default 0-1-2 and 0-2-3).
+  void addQuad(const double* xy, std::uint32_t color, double alpha,
+               const std::array<int, 6>& triangles = {0, 1, 2, 0, 2, 3});
   void appendEllipse(std::vector<double>& xy, double cx, double cy, double rx, double ry,
                      double from, double to, int pieces) const;
 

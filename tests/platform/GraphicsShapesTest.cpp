@@ -148,6 +148,39 @@ TEST(GraphicsShapesTest, LinearGradientsRampAcrossTheirBox) {
   EXPECT_EQ(tall->getPixel32(0, 30), tall->getPixel32(3, 30));
 }
 
+// A filled rectangle (the quick path) covers exactly what the same four
+// corners traced as a filled outline cover, whichever way it is drawn, and
+// a rectangle with no area draws nothing.
+TEST(GraphicsShapesTest, FilledRectanglesMatchTheirTracedOutline) {
+  struct Box {
+    double x, y, w, h;
+  };
+  for (const Box& r : {Box{2, 3, 10, 7}, Box{14.5, 12.25, -9.5, -6.75}, Box{1, 15, 12.2, -4.4},
+                       Box{3, 3, 0, 8}, Box{3, 3, 8, 0}}) {
+    auto quick = gx::make<Shape>();
+    quick->graphics->beginFill(0x30C060, 0.75);
+    quick->graphics->drawRect(r.x, r.y, r.w, r.h);
+    quick->graphics->endFill();
+    auto traced = gx::make<Shape>();
+    traced->graphics->beginFill(0x30C060, 0.75);
+    traced->graphics->moveTo(r.x, r.y);
+    traced->graphics->lineTo(r.x + r.w, r.y);
+    traced->graphics->lineTo(r.x + r.w, r.y + r.h);
+    traced->graphics->lineTo(r.x, r.y + r.h);
+    traced->graphics->endFill();
+    const Rectangle a = quick->graphics->bounds(), b = traced->graphics->bounds();
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    auto p = drawn(*quick, 20, 20), q = drawn(*traced, 20, 20);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x)
+        ASSERT_EQ(p->getPixel32(x, y), q->getPixel32(x, y))
+            << r.x << "," << r.w << " @" << x << "," << y;
+  }
+}
+
 // The window draws the same triangles: away from the edges, where the two
 // may round a pixel differently, a gradient on screen matches the bitmap.
 class GraphicsOnScreenTest : public platformtest::HeadlessStage {};
