@@ -20,20 +20,22 @@
 #include "platform/Graphics.h"
 #include "support/AllocationCounter.h"
 
-// One frame of 5,000 animated, moving sprites seen by two cameras side by
-// side: the engine's update, draw and batch submission, against handing the
-// same quads straight to the platform's batch call (Tilesheet::drawTiles, no
+// One frame of animated, moving sprites seen by two cameras side by side:
+// the engine's update, draw and batch submission, against handing the same
+// quads straight to the platform's batch call (Tilesheet::drawTiles, no
 // engine work). Both run in one loop, one after the other in each
 // iteration, so machine noise hits them alike. Counters: "ratio" is engine
-// time / bare time (target: at most 2), "allocs_per_frame" the heap
-// allocations of one engine frame once warm.
+// time / bare time (target at 5,000 sprites: at most 2), "allocs_per_frame"
+// the heap allocations of one engine frame once warm.
+//
+// The 500-sprite run keeps every sprite's objects in the core's own cache;
+// the 5,000-sprite run does not. The gap between their ratios is what the
+// engine pays in memory traffic rather than in instructions.
 
 namespace {
 
-constexpr int SPRITES = 5000;
-
 struct Scene {
-  Scene() {
+  explicit Scene(int n) : count(n) {
     gx::registerEngineClasses();
     gx::system::HeadlessRunner::Options o;
     o.windowWidth = o.gameWidth = 640;
@@ -42,7 +44,7 @@ struct Scene {
     gx::GxG::cameras->reset(gx::make<gx::GxCamera>(0.0, 0.0, 320, 360, 1.0));
     gx::GxG::cameras->add(gx::make<gx::GxCamera>(320.0, 0.0, 320, 360, 1.0));
     auto strip = gx::make<platform::BitmapData>(32, 8, true, 0xFFFF8000u);
-    for (int i = 0; i < SPRITES; ++i) {
+    for (int i = 0; i < count; ++i) {
       auto s = gx::make<gx::GxSprite>((i * 37) % 300, (i * 53) % 350);
       s->loadGraphic(gx::Dynamic(strip), true);
       s->animation->add("spin", {0, 1, 2, 3}, 12, true);
@@ -58,7 +60,7 @@ struct Scene {
   // Puts the sprites back so they stay inside both views however long the
   // benchmark runs.
   void home() {
-    for (int i = 0; i < SPRITES; ++i) sprites[i]->setPosition((i * 37) % 300, (i * 53) % 350);
+    for (int i = 0; i < count; ++i) sprites[i]->setPosition((i * 37) % 300, (i * 53) % 350);
   }
   void engineFrame() {
     gx::GxG::elapsed = 1.0 / 60;
@@ -87,6 +89,7 @@ struct Scene {
                                   batches[i].flags);
   }
 
+  const int count;  // sprites in the scene
   struct Batch {
     platform::Tilesheet* sheet;
     std::vector<double> data;
@@ -99,14 +102,24 @@ struct Scene {
   gx::Ref<platform::Graphics> right = gx::make<platform::Graphics>();
 };
 
-Scene& scene() {
-  static Scene s;
+// One scene at a time: the engine's globals belong to one runner.
+std::unique_ptr<Scene>& current() {
+  static std::unique_ptr<Scene> s;
   return s;
+}
+
+Scene& scene(int sprites) {
+  std::unique_ptr<Scene>& s = current();
+  if (!s || s->count != sprites) {
+    s.reset();
+    s = std::make_unique<Scene>(sprites);
+  }
+  return *s;
 }
 
 void BM_EngineOverBareBatch(benchmark::State& state) {
   using clock = std::chrono::steady_clock;
-  Scene& s = scene();
+  Scene& s = scene(static_cast<int>(state.range(0)));
   s.home();
   s.engineFrame();  // warm: every buffer has its size
   clock::duration engine{}, bare{};
@@ -133,10 +146,18 @@ void BM_EngineOverBareBatch(benchmark::State& state) {
   state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engine).count() / frames;
   state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / frames;
   state.counters["allocs_per_frame"] = double(allocations) / double(frames);
-  state.counters["quads"] = SPRITES * 2;
+  state.counters["quads"] = s.count * 2;
 }
-BENCHMARK(BM_EngineOverBareBatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineOverBareBatch)->Arg(5000)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  // The scene goes while the platform it was built on is still there.
+  current().reset();
+  benchmark::Shutdown();
+  return 0;
+}
