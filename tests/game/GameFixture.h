@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,10 +30,14 @@ inline std::string slurp(const fs::path& p) {
 
 // A clean game for each test: fresh engine and game statics, no asset
 // library, no command-line arguments, save slots in a folder of its own and
-// that folder as the working directory (restored afterwards).
+// that folder as the working directory (restored afterwards). Without a
+// video or audio driver named in the environment, a window or sound the
+// game opens goes to SDL's dummy devices.
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     static int n = 0;
     dir = fs::temp_directory_path() /
           ("kestrane-game-" + std::to_string(::getpid()) + "-" + std::to_string(n++));

@@ -122,7 +122,6 @@ TEST_F(RegTest, LanguageIndexIsTheNonNegativeRemainder) {
 }
 
 TEST_F(RegTest, ZoomIsAtLeastOneAndWhatTheDisplayCanShow) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
   platform::Stage* stage = platform::Lib::init();
   const std::int32_t fits =
       std::min(stage->fullScreenWidth() / Reg::width, stage->fullScreenHeight() / Reg::height);

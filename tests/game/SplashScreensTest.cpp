@@ -58,14 +58,7 @@ void expectPicture(const BitmapData& shot, const BitmapData& picture, int x0, in
 // place, the cheer played out). Under Xvfb (SDL_VIDEODRIVER=x11) the
 // window is real; the pictures stay in the working directory to be looked
 // at.
-class SplashScreensTest : public gametest::GameFixture {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    GameFixture::SetUp();
-  }
-};
+class SplashScreensTest : public gametest::GameFixture {};
 
 TEST_F(SplashScreensTest, ScreenshotsShowBothSplashes) {
   gx::Ref<BitmapData> publisher, maker;

@@ -47,14 +47,7 @@ int runGame(int frames, const std::function<void(int, int)>& onFrame = nullptr,
   return rc;
 }
 
-class StartUpTest : public gametest::GameFixture {
- protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    GameFixture::SetUp();
-  }
-};
+class StartUpTest : public gametest::GameFixture {};
 
 TEST_F(StartUpTest, ZoomAndLogicalSizeFollowTheWindow) {
   struct Case {
