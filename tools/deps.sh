@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; does nothing when they are all present.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config g++ clang libclang-rt-14-dev clang-format ccache
+  build-essential cmake ninja-build pkg-config g++ clang lld libclang-rt-14-dev clang-format ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev zlib1g-dev
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
