@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "gx/runtime/Make.h"
 #include "platform/BitmapData.h"
+#include "runtime/Make.h"
 
 // Drawing a 320 × 180 bitmap into another on the CPU: untransformed, turned
 // by 30 degrees about its middle, turned and tinted, and turned with

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gx/runtime/Make.h"
 #include "platform/Lib.h"
 #include "platform/Renderer.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Tilesheet.h"
+#include "runtime/Make.h"
 
 // 10,000 textured quads drawn through Tilesheet::drawTiles and the display
 // list, against the same quads handed straight to SDL_RenderGeometry. Both

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 // Cost of the by-name paths that tweens and group helpers avoid in hot loops.
 static void BM_RefCopy(benchmark::State& state) {

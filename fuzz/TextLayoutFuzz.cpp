@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "gx/runtime/Make.h"
 #include "platform/BitmapData.h"
 #include "platform/Font.h"
 #include "platform/TextField.h"
 #include "platform/TextFormat.h"
+#include "runtime/Make.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool fonts = [] {

@@ -5,8 +5,8 @@
 #include "game/Steam.h"
 #include "game/util/SaveFields.h"
 #include "gx/GxG.h"
-#include "gx/runtime/StringMap.h"
 #include "gx/util/GxSave.h"
+#include "runtime/StringMap.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "game/AchievementEvent.h"
 #include "game/AchievementsSaveData.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/system/GxSound.h"
+#include "runtime/Runtime.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/CarriedFiles.h"
-#include "gx/runtime/Runtime.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Timer.h"
+#include "runtime/Runtime.h"
 
 namespace game {
 

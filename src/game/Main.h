@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "gx/GxGame.h"
-#include "gx/runtime/Runtime.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
+#include "runtime/Runtime.h"
 
 namespace game {
 

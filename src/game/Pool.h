@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace game {
 

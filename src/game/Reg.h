@@ -7,8 +7,8 @@
 #include "game/AchievementEvent.h"
 #include "game/menu/LvlData.h"
 #include "game/util/GamePad.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxTimer.h"
+#include "runtime/Runtime.h"
 
 namespace gx {
 class GxObject;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 class Stage;

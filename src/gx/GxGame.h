@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "gx/GxState.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
+#include "runtime/Runtime.h"
 
 namespace gx {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "gx/runtime/Make.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

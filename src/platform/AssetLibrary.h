@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Bytes.h"
-#include "gx/runtime/Ref.h"
 #include "platform/AssetType.h"
 #include "platform/BitmapData.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Font.h"
 #include "platform/Sound.h"
+#include "runtime/Bytes.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Registry.h"
 #include "platform/Lib.h"
+#include "runtime/Error.h"
+#include "runtime/Registry.h"
 
 namespace platform {
 

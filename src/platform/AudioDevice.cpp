@@ -6,11 +6,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "gx/runtime/Make.h"
 #include "platform/AudioMixer.h"
 #include "platform/Lib.h"
 #include "platform/SampleFormat.h"
 #include "platform/SoundChannel.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "platform/AudioClip.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

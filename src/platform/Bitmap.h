@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
 #include "platform/Graphics.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

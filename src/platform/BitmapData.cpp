@@ -7,13 +7,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Make.h"
-#include "gx/runtime/Num.h"
 #include "platform/DisplayObject.h"
 #include "platform/PixelBlend.h"
 #include "platform/Rasterizer.h"
 #include "platform/Renderer.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
 
 namespace platform {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Object.h"
-#include "gx/runtime/Ref.h"
 #include "platform/BlendMode.h"
 #include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

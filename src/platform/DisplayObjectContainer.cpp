@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Num.h"
+#include "runtime/Error.h"
+#include "runtime/Num.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "platform/DisplayObject.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gx/runtime/Object.h"
+#include "runtime/Object.h"
 
 namespace platform {
 

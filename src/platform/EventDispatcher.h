@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Delegate.h"
-#include "gx/runtime/Object.h"
 #include "platform/Event.h"
+#include "runtime/Delegate.h"
+#include "runtime/Object.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "gx/runtime/Make.h"
 #include "platform/Lib.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "gx/runtime/Bytes.h"
-#include "gx/runtime/Object.h"
-#include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
+#include "runtime/Bytes.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

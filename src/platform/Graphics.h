@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "gx/runtime/Object.h"
-#include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
 #include "platform/Gradient.h"
 #include "platform/GraphicsStyles.h"
 #include "platform/Matrix.h"
 #include "platform/Rectangle.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

@@ -11,8 +11,6 @@
 #include <memory>
 #include <thread>
 
-#include "gx/runtime/ClassBuilder.h"
-#include "gx/runtime/Make.h"
 #include "platform/AssetLibrary.h"
 #include "platform/AudioDevice.h"
 #include "platform/Bitmap.h"
@@ -29,6 +27,8 @@
 #include "platform/TextFormat.h"
 #include "platform/Tilesheet.h"
 #include "platform/Timer.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

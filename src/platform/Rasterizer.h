@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
 #include "platform/BlendMode.h"
 #include "platform/ColorTransform.h"
 #include "platform/Graphics.h"
 #include "platform/RenderState.h"
 #include "platform/RenderTarget.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

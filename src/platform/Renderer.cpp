@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstring>
 
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Make.h"
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
 #include "platform/Tilesheet.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "platform/RenderState.h"
 #include "platform/RenderTarget.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

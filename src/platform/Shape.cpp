@@ -1,6 +1,6 @@
 #include "platform/Shape.h"
 
-#include "gx/runtime/Make.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

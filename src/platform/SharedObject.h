@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "gx/runtime/Bytes.h"
-#include "gx/runtime/Ref.h"
 #include "platform/AudioClip.h"
 #include "platform/EventDispatcher.h"
 #include "platform/SoundChannel.h"
 #include "platform/SoundTransform.h"
+#include "runtime/Bytes.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

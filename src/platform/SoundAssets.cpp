@@ -4,9 +4,9 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "gx/runtime/Make.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "platform/Sound.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/SoundChannel.h"
 
-#include "gx/runtime/Make.h"
 #include "platform/AudioDevice.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "gx/runtime/Ref.h"
 #include "platform/EventDispatcher.h"
 #include "platform/SoundTransform.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

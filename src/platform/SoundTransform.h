@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/runtime/Object.h"
+#include "runtime/Object.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/Sprite.h"
 
-#include "gx/runtime/Make.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

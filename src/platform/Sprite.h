@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gx/runtime/Ref.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Graphics.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

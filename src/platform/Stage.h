@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
 #include "platform/DisplayObjectContainer.h"
+#include "runtime/Ref.h"
 
 union SDL_Event;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gx/runtime/Make.h"
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
 #include "platform/RenderTarget.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

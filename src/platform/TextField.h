@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Object.h"
-#include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
 #include "platform/Graphics.h"
 #include "platform/Matrix.h"
 #include "platform/TextFormat.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

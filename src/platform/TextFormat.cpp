@@ -1,6 +1,6 @@
 #include "platform/TextFormat.h"
 
-#include "gx/runtime/Make.h"
+#include "runtime/Make.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "gx/runtime/Object.h"
-#include "gx/runtime/Ref.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

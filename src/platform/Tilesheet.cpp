@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Num.h"
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
+#include "runtime/Error.h"
+#include "runtime/Num.h"
 
 namespace platform {
 

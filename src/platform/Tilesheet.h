@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "gx/runtime/Object.h"
-#include "gx/runtime/Ref.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "platform/Lib.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

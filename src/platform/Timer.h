@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "gx/runtime/Object.h"
+#include "runtime/Object.h"
 
 namespace platform {
 

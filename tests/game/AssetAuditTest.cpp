@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Array.h"
-#include "gx/runtime/Record.h"
 #include "gx/util/GxSaveReader.h"
 #include "platform/BitmapData.h"
+#include "runtime/Array.h"
+#include "runtime/Record.h"
 
 namespace {
 

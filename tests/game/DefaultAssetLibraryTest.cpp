@@ -8,10 +8,10 @@
 
 #include "GameFixture.h"
 #include "game/CarriedFiles.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxSaveWriter.h"
 #include "platform/Font.h"
 #include "platform/Timer.h"
+#include "runtime/Runtime.h"
 
 namespace {
 

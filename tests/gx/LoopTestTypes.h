@@ -8,7 +8,7 @@
 #include "gx/GxSubState.h"
 #include "gx/interfaces/IGxInput.h"
 #include "gx/plugin/GxPlugin.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 // Objects that write what happens to them into one journal, so that tests
 // can check the order in which the frame loop reaches them.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Make.h"
 #include "platform/BitmapData.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <numbers>
 #include <string>
 
-#include "gx/runtime/Make.h"
 #include "platform/BitmapData.h"
 #include "platform/PixelBlend.h"
 #include "platform/Shape.h"
 #include "platform/Sprite.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "HeadlessStage.h"
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Make.h"
 #include "platform/Shape.h"
 #include "platform/Sprite.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <numbers>
 
 #include "HeadlessStage.h"
-#include "gx/runtime/Make.h"
 #include "platform/BitmapData.h"
 #include "platform/Lib.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
+#include "runtime/Make.h"
 
 namespace {
 

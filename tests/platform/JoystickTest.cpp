@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "HeadlessStage.h"
-#include "gx/runtime/Make.h"
 #include "platform/InputQueue.h"
 #include "platform/JoystickEvent.h"
 #include "platform/JoystickLayout.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "HeadlessStage.h"
-#include "gx/runtime/Make.h"
 #include "platform/InputQueue.h"
 #include "platform/KeyTable.h"
 #include "platform/KeyboardEvent.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <numbers>
 #include <vector>
 
-#include "gx/runtime/Make.h"
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
 #include "platform/Tilesheet.h"
+#include "runtime/Make.h"
 
 namespace platformtest {
 

@@ -9,13 +9,13 @@
 
 #include "AssetFolder.h"
 #include "OggWriter.h"
-#include "gx/runtime/Make.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioMixer.h"
 #include "platform/Lib.h"
 #include "platform/Sound.h"
 #include "platform/SoundAssets.h"
 #include "platform/SoundChannel.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "HeadlessStage.h"
 #include "SceneFixture.h"
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Make.h"
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "gx/runtime/Make.h"
 #include "platform/BitmapData.h"
 #include "platform/Font.h"
 #include "platform/Lib.h"
@@ -11,6 +10,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/TextFormat.h"
+#include "runtime/Make.h"
 
 namespace {
 

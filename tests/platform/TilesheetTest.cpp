@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Error.h"
-#include "gx/runtime/Make.h"
 #include "platform/Graphics.h"
 #include "platform/Tilesheet.h"
 #include "platform/Triangulator.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
 
 namespace {
 

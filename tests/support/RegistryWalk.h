@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace testsupport {
 

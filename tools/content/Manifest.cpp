@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "Generators.h"
-#include "gx/runtime/Array.h"
-#include "gx/runtime/Make.h"
-#include "gx/runtime/Record.h"
 #include "gx/util/GxSaveWriter.h"
+#include "runtime/Array.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
 
 namespace content {
 

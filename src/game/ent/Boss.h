@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "gx/runtime/Ref.h"
 #include "gx/util/GxPoint.h"
+#include "runtime/Ref.h"
 
 namespace game::ent {
 

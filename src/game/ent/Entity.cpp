@@ -3,7 +3,7 @@
 #include "game/ent/Boss.h"
 #include "game/ent/EntityCollidable.h"
 #include "game/ent/EntityPauseable.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace game::ent {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "gx/GxSprite.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/BitmapData.h"
+#include "runtime/Runtime.h"
 
 namespace game::util {
 

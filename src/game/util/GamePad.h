@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gx/input/gamepad/GxGamepad.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace game::util {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace game::util {
 

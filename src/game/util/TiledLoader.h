@@ -10,8 +10,8 @@
 #include <pugixml.hpp>
 
 #include "gx/GxSprite.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/tile/GxTilemap.h"
+#include "runtime/Runtime.h"
 
 namespace game::util {
 

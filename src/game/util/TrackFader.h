@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/system/GxSound.h"
+#include "runtime/Runtime.h"
 
 namespace game::util {
 

@@ -5,9 +5,9 @@
 
 #include "gx/GxObject.h"
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPool.h"
 #include "gx/util/GxTimer.h"
+#include "runtime/Runtime.h"
 
 namespace gx::effects {
 

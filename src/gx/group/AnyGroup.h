@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Dynamic.h"
+#include "runtime/Dynamic.h"
 
 namespace gx {
 class GxBasic;

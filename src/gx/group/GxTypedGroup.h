@@ -12,9 +12,9 @@
 #include "gx/GxBasic.h"
 #include "gx/group/AnyGroup.h"
 #include "gx/group/GxTypedGroupIterator.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxArrayUtil.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/Runtime.h"
 
 namespace gx::group {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::group {
 

@@ -4,7 +4,7 @@
 
 #include "gx/input/IGxInput.h"
 #include "gx/input/InputState.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::input {
 

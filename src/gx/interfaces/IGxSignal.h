@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Delegate.h"
+#include "runtime/Delegate.h"
 
 namespace gx::interfaces {
 

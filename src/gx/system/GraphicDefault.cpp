@@ -1,6 +1,6 @@
 #include "gx/system/GraphicDefault.h"
 
-#include "gx/runtime/ClassBuilder.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system {
 

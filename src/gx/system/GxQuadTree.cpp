@@ -5,8 +5,8 @@
 
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
-#include "gx/runtime/Num.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "runtime/Num.h"
 
 namespace gx::system {
 

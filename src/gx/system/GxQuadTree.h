@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/system/GxList.h"
 #include "gx/util/GxRect.h"
+#include "runtime/Runtime.h"
 
 namespace gx {
 class GxBasic;

@@ -4,12 +4,12 @@
 
 #include "gx/GxBasic.h"
 #include "gx/GxObject.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "platform/Event.h"
 #include "platform/Sound.h"
 #include "platform/SoundChannel.h"
 #include "platform/SoundTransform.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system {
 

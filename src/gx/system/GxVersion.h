@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system {
 

@@ -4,8 +4,6 @@
 
 #include "gx/GxG.h"
 #include "gx/input/keyboard/GxKeyboard.h"
-#include "gx/runtime/Log.h"
-#include "gx/runtime/Num.h"
 #include "gx/util/GxRandom.h"
 #include "platform/Event.h"
 #include "platform/InputQueue.h"
@@ -13,6 +11,8 @@
 #include "platform/Lib.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "runtime/Log.h"
+#include "runtime/Num.h"
 
 namespace gx::system {
 

@@ -5,8 +5,8 @@
 
 #include "gx/GxGame.h"
 #include "gx/GxState.h"
-#include "gx/runtime/Runtime.h"
 #include "platform/ControllerFamily.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 class Stage;

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "platform/TextFormat.h"
+#include "runtime/Runtime.h"
 
 namespace gx::text {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx {
 class GxCamera;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/runtime/Delegate.h"
+#include "runtime/Delegate.h"
 
 namespace gx::tweens {
 

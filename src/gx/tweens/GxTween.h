@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/tweens/GxEase.h"
+#include "runtime/Runtime.h"
 
 namespace gx {
 class GxObject;

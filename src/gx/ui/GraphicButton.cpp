@@ -1,6 +1,6 @@
 #include "gx/ui/GraphicButton.h"
 
-#include "gx/runtime/ClassBuilder.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::ui {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "gx/GxSprite.h"
-#include "gx/runtime/StringMap.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
+#include "runtime/StringMap.h"
 
 namespace gx::ui {
 

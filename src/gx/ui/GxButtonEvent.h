@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/GxSound.h"
+#include "runtime/Runtime.h"
 
 namespace gx::ui {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "gx/util/GxPoint.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 class GxObject;

@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "gx/runtime/Array.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/Array.h"
 
 namespace gx::util {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "gx/runtime/Runtime.h"
 #include "platform/BitmapData.h"
 #include "platform/Rectangle.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "gx/runtime/Runtime.h"
 #include "platform/Matrix.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
+#include "runtime/Runtime.h"
 
 namespace gx {
 class GxCamera;

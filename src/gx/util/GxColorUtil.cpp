@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gx/runtime/Num.h"
 #include "gx/util/GxMath.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/Num.h"
 
 namespace gx::util {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "gx/runtime/Ref.h"
 #include "platform/BitmapData.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

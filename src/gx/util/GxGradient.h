@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
 #include "platform/BitmapData.h"
 #include "platform/Matrix.h"
+#include "runtime/Runtime.h"
 
 namespace gx {
 class GxSprite;

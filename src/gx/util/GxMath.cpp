@@ -7,9 +7,9 @@
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
-#include "gx/runtime/Num.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRect.h"
+#include "runtime/Num.h"
 
 namespace gx::util {
 

@@ -5,8 +5,8 @@
 
 #include "gx/GxObject.h"
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPoint.h"
+#include "runtime/Runtime.h"
 
 namespace gx::plugin {
 class PathManager;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "gx/interfaces/IGxPooled.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPool.h"
 #include "platform/Point.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Make.h"
-#include "gx/runtime/Ref.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

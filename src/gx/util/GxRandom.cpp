@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "gx/runtime/Num.h"
+#include "runtime/Num.h"
 
 namespace gx::util {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "gx/interfaces/IGxPooled.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxPool.h"
 #include "platform/Rectangle.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

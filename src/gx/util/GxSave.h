@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxSaveReader.h"
 #include "platform/SharedObject.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

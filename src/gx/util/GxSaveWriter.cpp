@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "gx/runtime/Date.h"
-#include "gx/runtime/IntMap.h"
-#include "gx/runtime/List.h"
-#include "gx/runtime/ObjectMap.h"
-#include "gx/runtime/StringMap.h"
 #include "gx/util/GxSaveReader.h"
 #include "gx/util/IGxSaveCustom.h"
+#include "runtime/Date.h"
+#include "runtime/IntMap.h"
+#include "runtime/List.h"
+#include "runtime/ObjectMap.h"
+#include "runtime/StringMap.h"
 
 namespace gx::util {
 

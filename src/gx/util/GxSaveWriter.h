@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "gx/runtime/Bytes.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Bytes.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

@@ -6,7 +6,7 @@
 
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/interfaces/IGxSignal.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "gx/effects/GxFlicker.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/util/GxPoint.h"
 #include "platform/BlendMode.h"
@@ -14,6 +13,7 @@
 #include "platform/Matrix.h"
 #include "platform/Rectangle.h"
 #include "platform/Sprite.h"
+#include "runtime/Runtime.h"
 
 namespace gx {
 class GxObject;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/util/LabelValuePair.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 class BitmapData;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <numbers>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxPool.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

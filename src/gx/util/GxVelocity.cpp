@@ -5,8 +5,8 @@
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
-#include "gx/runtime/Num.h"
 #include "gx/util/GxAngle.h"
+#include "runtime/Num.h"
 
 namespace gx::util {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPool.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util {
 

@@ -7,12 +7,12 @@
 
 #include "gx/GraphicsFixture.h"
 #include "gx/GxState.h"
-#include "gx/runtime/Record.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/ui/GxBar.h"
 #include "gx/util/GxGradient.h"
 #include "platform/Stage.h"
+#include "runtime/Record.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "OggWriter.h"
 #include "gx/GxG.h"
-#include "gx/runtime/Bytes.h"
 #include "gx/system/GxSound.h"
 #include "gx/text/TextRenderFixture.h"
 #include "gx/ui/GxButton.h"
+#include "runtime/Bytes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gx/interfaces/IGxPooled.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <tuple>
 
-#include "gx/runtime/Bytes.h"
-#include "gx/runtime/Date.h"
-#include "gx/runtime/IntMap.h"
-#include "gx/runtime/List.h"
-#include "gx/runtime/ObjectMap.h"
-#include "gx/runtime/StringMap.h"
 #include "gx/util/GxSaveWriter.h"
 #include "gx/util/SaveTestTypes.h"
+#include "runtime/Bytes.h"
+#include "runtime/Date.h"
+#include "runtime/IntMap.h"
+#include "runtime/List.h"
+#include "runtime/ObjectMap.h"
+#include "runtime/StringMap.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxSaveReader.h"
 #include "gx/util/GxSaveWriter.h"
 #include "gx/util/IGxSaveCustom.h"
+#include "runtime/Runtime.h"
 
 // Registered types that save texts in the tests name.
 namespace savetest {

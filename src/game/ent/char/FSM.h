@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ent/char/FSMState.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace game::ent::chr {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/util/GamePad.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace game::menu::multi {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::effects::particles {
 

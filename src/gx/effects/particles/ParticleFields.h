@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::effects::particles {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Dynamic.h"
-#include "gx/runtime/Enum.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Enum.h"
 
 // Closed enumerations of the gamepad code are listed once, as X-macros, and
 // expand into the C++ enum and the table of their names in declaration order

@@ -18,8 +18,8 @@
 #include "gx/input/gamepad/lists/GxGamepadPointerValueList.h"
 #include "gx/input/gamepad/mappings/GxGamepadMapping.h"
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPoint.h"
+#include "runtime/Runtime.h"
 
 namespace gx::input::gamepad {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gx/input/gamepad/GxAnalogToDigitalMode.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::input::gamepad {
 

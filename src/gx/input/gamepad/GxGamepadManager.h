@@ -8,8 +8,8 @@
 #include "gx/input/InputState.h"
 #include "gx/input/gamepad/GxGamepadModel.h"
 #include "gx/interfaces/IGxInput.h"
-#include "gx/runtime/Runtime.h"
 #include "platform/EventDispatcher.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 class Event;

@@ -5,7 +5,7 @@
 
 #include "gx/input/InputState.h"
 #include "gx/input/keyboard/GxKeyNames.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::input::keyboard {
 

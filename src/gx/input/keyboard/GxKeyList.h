@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "gx/input/keyboard/GxKeyNames.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::input::keyboard {
 

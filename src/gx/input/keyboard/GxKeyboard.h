@@ -8,9 +8,9 @@
 #include "gx/input/keyboard/GxKey.h"
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/interfaces/IGxInput.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/replay/CodeValuePair.h"
 #include "platform/EventDispatcher.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 class Event;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "gx/runtime/ClassBuilder.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::mouse {
 

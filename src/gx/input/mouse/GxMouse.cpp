@@ -6,13 +6,13 @@
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
 #include "gx/input/mouse/GraphicCursor.h"
-#include "gx/runtime/Num.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/system/replay/MouseRecord.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "platform/Mouse.h"
 #include "platform/Stage.h"
+#include "runtime/Num.h"
 
 namespace gx::input::mouse {
 

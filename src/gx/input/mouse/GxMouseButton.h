@@ -4,8 +4,8 @@
 
 #include "gx/input/InputState.h"
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPoint.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 class Event;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
-#include "gx/runtime/StringMap.h"
+#include "runtime/Runtime.h"
+#include "runtime/StringMap.h"
 
 namespace gx::system::debug {
 

@@ -1,6 +1,6 @@
 #include "gx/system/debug/GraphicWindowHandle.h"
 
-#include "gx/runtime/ClassBuilder.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::debug {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::debug {
 

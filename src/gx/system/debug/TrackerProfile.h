@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::debug {
 

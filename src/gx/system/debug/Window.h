@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/system/ui/GxSystemButton.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
@@ -12,6 +11,7 @@
 #include "platform/Rectangle.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 class Event;

@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "gx/runtime/Runtime.h"
 #include "platform/BitmapData.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util::loaders {
 class CachedGraphics;

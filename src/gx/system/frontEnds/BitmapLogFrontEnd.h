@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "gx/runtime/Runtime.h"
 #include "platform/BitmapData.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
 

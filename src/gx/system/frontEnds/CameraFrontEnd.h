@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "gx/GxCamera.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
 

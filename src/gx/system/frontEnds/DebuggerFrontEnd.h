@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/system/debug/ButtonAlignment.h"
 #include "gx/system/debug/DebuggerLayout.h"
 #include "gx/util/GxSignal.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 class BitmapData;

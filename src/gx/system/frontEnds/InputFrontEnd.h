@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "gx/interfaces/IGxInput.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gx/runtime/Log.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/debug/LogStyle.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gx/plugin/GxPlugin.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxStringUtil.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
 

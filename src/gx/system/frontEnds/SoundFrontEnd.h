@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gx/group/GxTypedGroup.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/GxSound.h"
 #include "platform/Sound.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
 

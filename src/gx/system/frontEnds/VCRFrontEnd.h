@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::frontEnds {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::layer {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/replay/CodeValuePair.h"
 #include "gx/system/replay/MouseRecord.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::replay {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/replay/FrameRecord.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::replay {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPoint.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::scaleModes {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gx/runtime/Runtime.h"
 #include "platform/Sprite.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::ui {
 

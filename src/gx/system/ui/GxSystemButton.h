@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Sprite.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::ui {
 

@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gx/runtime/Runtime.h"
 #include "gx/system/layer/Region.h"
 #include "gx/text/pxText/PxFontSymbol.h"
 #include "platform/BitmapData.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::layer {
 class TileSheetData;

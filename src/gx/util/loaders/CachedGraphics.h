@@ -4,9 +4,9 @@
 #include <string>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/layer/TileSheetData.h"
 #include "platform/BitmapData.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util::loaders {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/GxPoint.h"
 #include "platform/Rectangle.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util::loaders {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/util/loaders/TextureAtlasFrame.h"
 #include "platform/BitmapData.h"
+#include "runtime/Runtime.h"
 
 namespace gx::util::loaders {
 

@@ -2,7 +2,7 @@
 
 #include "game/ent/Entity.h"
 #include "game/ent/char/Char.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "gx/input/gamepad/id/PSVitaID.h"
 #include "gx/input/gamepad/id/WiiRemoteID.h"
 #include "gx/input/gamepad/id/XInputID.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gx/input/gamepad/GxGamepad.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace {
 

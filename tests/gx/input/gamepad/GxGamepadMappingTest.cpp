@@ -9,7 +9,7 @@
 #include "gx/input/gamepad/mappings/GxGamepadMapping.h"
 #include "gx/input/gamepad/mappings/MayflashWiiRemoteMapping.h"
 #include "gx/input/gamepad/mappings/WiiRemoteMapping.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/gamepad/mappings/PS4Mapping.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "gx/GxG.h"
-#include "gx/runtime/Log.h"
 #include "gx/system/frontEnds/LogFrontEnd.h"
+#include "runtime/Log.h"
 
 namespace gx::system::debug {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "gx/input/gamepad/GxGamepadAnalogStick.h"
-#include "gx/runtime/Ref.h"
+#include "runtime/Ref.h"
 
 namespace gx::input::gamepad::id {
 

@@ -2,7 +2,7 @@
 
 #include "gx/input/gamepad/lists/GxGamepadAnalogStateList.h"
 #include "gx/input/gamepad/lists/GxGamepadAnalogValueList.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::input::gamepad::lists {
 

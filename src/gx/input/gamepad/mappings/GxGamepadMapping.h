@@ -7,7 +7,7 @@
 #include "gx/input/gamepad/GxGamepadAnalogStick.h"
 #include "gx/input/gamepad/GxGamepadAttachment.h"
 #include "gx/input/gamepad/mappings/Manufacturer.h"
-#include "gx/runtime/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace gx::input::gamepad::mappings {
 

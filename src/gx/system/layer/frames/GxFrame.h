@@ -5,11 +5,11 @@
 #include <string>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "gx/runtime/Runtime.h"
 #include "gx/system/layer/frames/FrameType.h"
 #include "gx/util/GxPoint.h"
 #include "platform/BitmapData.h"
 #include "platform/Rectangle.h"
+#include "runtime/Runtime.h"
 
 namespace gx::system::layer {
 class TileSheetData;
