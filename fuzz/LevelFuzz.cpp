@@ -11,6 +11,7 @@
 #include "game/ent/Entity.h"
 #include "game/util/TiledLoader.h"
 #include "gx/GxSprite.h"
+#include "runtime/ClassBuilder.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "game/util/SaveFields.h"
 #include "gx/GxG.h"
 #include "gx/util/GxSave.h"
+#include "runtime/ClassBuilder.h"
 #include "runtime/StringMap.h"
 
 namespace game {

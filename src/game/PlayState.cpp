@@ -31,6 +31,7 @@
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game {
 

@@ -45,6 +45,10 @@
 #include "gx/util/GxSave.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
+#include "runtime/Class.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 

@@ -4,6 +4,7 @@
 #include "gx/GxSubState.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx {
 

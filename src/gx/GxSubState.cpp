@@ -1,4 +1,5 @@
 #include "gx/GxSubState.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx {
 

@@ -17,6 +17,7 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/ControllerFamily.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilder.h"
 
 namespace {
 

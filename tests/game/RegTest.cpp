@@ -14,6 +14,10 @@
 #include "gx/util/GxSave.h"
 #include "gx/util/GxSaveWriter.h"
 #include "platform/Stage.h"
+#include "runtime/Array.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
 
 namespace {
 

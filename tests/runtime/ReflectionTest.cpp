@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "runtime/Runtime.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -1,6 +1,7 @@
 #include "game/ent/PortalEmitter.h"
 
 #include "game/util/ParticleSquares.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -2,6 +2,7 @@
 
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -8,6 +8,7 @@
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "platform/Assets.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::menu {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gx/group/GxGroup.h"
+#include "runtime/ClassBuilder.h"
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace {
 

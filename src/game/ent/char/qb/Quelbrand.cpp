@@ -14,6 +14,7 @@
 #include "gx/GxG.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 
