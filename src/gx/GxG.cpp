@@ -43,6 +43,7 @@
 #include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxSave.h"
+#include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
 #include "runtime/Class.h"

@@ -8,6 +8,9 @@
 
 namespace gx {
 
+GxState::GxState() = default;
+GxState::~GxState() = default;
+
 void GxState::construct(std::int32_t maxSize) {
   group::GxGroup::construct(maxSize);
 }

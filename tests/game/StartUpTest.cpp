@@ -13,6 +13,7 @@
 #include "game/ProgramEntry.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "game/menu/MenuBackground.h"
 #include "game/util/MusicManager.h"
 #include "gx/GxG.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/PlayFixture.h"
+#include "game/ent/Portal.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/QuelbrandDustEmitter.h"
