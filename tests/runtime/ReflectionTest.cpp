@@ -258,8 +258,8 @@ TEST_F(ReflectionTest, DataFieldsAreDeclaredPerClassAndAddToTheBaseList) {
 
   // A table naming a member that is missing, a method, or cannot be written
   // is a registration error.
-  gx::ClassBuilder<Plank> plank("test.geo.Plank");
-  plank.extends<Box>();
+  // Registered once, however often the suite runs in one process.
+  static gx::ClassBuilder<Plank> plank = gx::ClassBuilder<Plank>("test.geo.Plank").extends<Box>();
   EXPECT_THROW(plank.dataFields({"missing"}), gx::Error);
   EXPECT_THROW(plank.dataFields({"area2"}), gx::Error);
   EXPECT_THROW(plank.dataFields({"moveBy"}), gx::Error);
