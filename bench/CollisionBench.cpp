@@ -123,5 +123,3 @@ void BM_Collide(benchmark::State& state) {
 BENCHMARK(BM_Collide)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

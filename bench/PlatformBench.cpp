@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/Lib.h"
@@ -90,9 +91,20 @@ struct Scene {
   Quads pixels{1, 1};
 };
 
-Scene& scene() {
-  static Scene s;
+std::unique_ptr<Scene>& held() {
+  static std::unique_ptr<Scene> s;
   return s;
+}
+
+Scene& scene() {
+  std::unique_ptr<Scene>& s = held();
+  if (!s) s = std::make_unique<Scene>();
+  return *s;
+}
+
+// Its window closes before the next benchmark of the program opens one.
+void dropScene(const benchmark::State&) {
+  held().reset();
 }
 
 // Both paths interleaved in one loop, so machine noise hits them alike; the
@@ -119,8 +131,11 @@ void BM_LayerOverRaw(benchmark::State& state) {
   state.counters["layer_us"] = std::chrono::duration<double, std::micro>(layer).count() / frames;
   state.counters["raw_us"] = std::chrono::duration<double, std::micro>(raw).count() / frames;
 }
-BENCHMARK(BM_LayerOverRaw)->ArgName("quad_px")->Arg(16)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerOverRaw)
+    ->ArgName("quad_px")
+    ->Arg(16)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Teardown(dropScene);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -135,5 +135,3 @@ void BM_FourPlayerFrameRasterised(benchmark::State& state) {
 BENCHMARK(BM_FourPlayerFrameRasterised)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -23,5 +23,3 @@ static void BM_FormatFloat(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormatFloat);
-
-BENCHMARK_MAIN();

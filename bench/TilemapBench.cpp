@@ -128,9 +128,21 @@ struct World {
   Ref<gx::group::GxGroup> withMap, withNothing, alone, nothing;
 };
 
-World& world() {
-  static World w;
+std::unique_ptr<World>& held() {
+  static std::unique_ptr<World> w;
   return w;
+}
+
+World& world() {
+  std::unique_ptr<World>& w = held();
+  if (!w) w = std::make_unique<World>();
+  return *w;
+}
+
+// After the last benchmark of the file: its runner goes before the next
+// benchmark of the program starts one.
+void dropWorld(const benchmark::State&) {
+  held().reset();
 }
 
 struct Timing {
@@ -227,7 +239,7 @@ void BM_BareBatch(benchmark::State& state) {
   }
   state.counters["batches"] = static_cast<double>(batches.size());
 }
-BENCHMARK(BM_BareBatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBatch)->Unit(benchmark::kMicrosecond)->Teardown(dropWorld);
 
 struct RatioReport {
   ~RatioReport() {
@@ -244,5 +256,3 @@ struct RatioReport {
 } report;
 
 }  // namespace
-
-BENCHMARK_MAIN();
