@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "platform/Lib.h"
@@ -12,6 +11,7 @@
 #include "platform/Stage.h"
 #include "platform/Tilesheet.h"
 #include "runtime/Make.h"
+#include "support/Held.h"
 
 // 10,000 textured quads drawn through Tilesheet::drawTiles and the display
 // list, against the same quads handed straight to SDL_RenderGeometry. Both
@@ -91,20 +91,14 @@ struct Scene {
   Quads pixels{1, 1};
 };
 
-std::unique_ptr<Scene>& held() {
-  static std::unique_ptr<Scene> s;
-  return s;
-}
-
+bench::Held<Scene> held;
 Scene& scene() {
-  std::unique_ptr<Scene>& s = held();
-  if (!s) s = std::make_unique<Scene>();
-  return *s;
+  return held.get();
 }
 
 // Its window closes before the next benchmark of the program opens one.
 void dropScene(const benchmark::State&) {
-  held().reset();
+  held.drop();
 }
 
 // Both paths interleaved in one loop, so machine noise hits them alike; the

@@ -18,6 +18,7 @@
 #include "gx/util/GxRect.h"
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
+#include "support/Held.h"
 
 // Two costs of a 200 x 200 tile map of 16-pixel cells.
 //
@@ -128,21 +129,15 @@ struct World {
   Ref<gx::group::GxGroup> withMap, withNothing, alone, nothing;
 };
 
-std::unique_ptr<World>& held() {
-  static std::unique_ptr<World> w;
-  return w;
-}
-
+bench::Held<World> held;
 World& world() {
-  std::unique_ptr<World>& w = held();
-  if (!w) w = std::make_unique<World>();
-  return *w;
+  return held.get();
 }
 
 // After the last benchmark of the file: its runner goes before the next
 // benchmark of the program starts one.
 void dropWorld(const benchmark::State&) {
-  held().reset();
+  held.drop();
 }
 
 struct Timing {
