@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/PlayFixture.h"
+#include "game/ent/Boss.h"
+#include "gx/util/GxPoint.h"
 
 namespace gametest {
 
@@ -37,6 +41,30 @@ inline std::string drawnLevelWith(
   text.insert(end, extra);
   return text;
 }
+
+// A boss that only records what it hears ("ent.test.EarBoss", object name
+// "test.EarBoss").
+class EarBoss : public gx::GxSprite, public virtual game::ent::Entity, public game::ent::Boss {
+  GX_CLASS(EarBoss, gx::GxSprite)
+ public:
+  void construct(double X, double Y) { GxSprite::construct(X, Y); }
+  void doneSetup() override {}
+  void resetEnt() override {}
+  gx::Ref<gx::util::GxPoint> getFocusPoint() override { return gx::util::GxPoint::get(x, y); }
+  void playerTeleported(std::int32_t count, bool last) override { heard.emplace_back(count, last); }
+  static void registerOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    gx::ClassBuilder<EarBoss>("ent.test.EarBoss")
+        .extends<gx::GxSprite>()
+        .implements<game::ent::Entity>()
+        .constructor<double, double>()
+        .field("final", &EarBoss::final)
+        .dataFields();
+  }
+  std::vector<std::pair<std::int32_t, bool>> heard;
+};
 
 // The level objects of class T in the play state's objects, in order.
 template <class T>

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/ent/Boss.h"
 #include "game/ent/ObjectLevel.h"
 #include "game/ent/Teleporter.h"
 
@@ -13,18 +12,6 @@ using game::ent::Teleporter;
 using gametest::Drawn;
 using gametest::drawnLevelWith;
 using gametest::property;
-
-// A boss that only records what it hears.
-class EarBoss : public gx::GxSprite, public virtual game::ent::Entity, public game::ent::Boss {
-  GX_CLASS(EarBoss, gx::GxSprite)
- public:
-  void construct(double X, double Y) { GxSprite::construct(X, Y); }
-  void doneSetup() override {}
-  void resetEnt() override {}
-  gx::Ref<gx::util::GxPoint> getFocusPoint() override { return gx::util::GxPoint::get(x, y); }
-  void playerTeleported(std::int32_t count, bool last) override { heard.emplace_back(count, last); }
-  std::vector<std::pair<std::int32_t, bool>> heard;
-};
 
 const std::map<char, Drawn> DOORS = {
     {'T', {"Teleporter", ""}},
@@ -36,17 +23,7 @@ const std::map<char, Drawn> DOORS = {
 
 class TeleporterTest : public gametest::PlayFixture {
  protected:
-  static void SetUpTestSuite() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    gx::ClassBuilder<EarBoss>("ent.test.EarBoss")
-        .extends<gx::GxSprite>()
-        .implements<game::ent::Entity>()
-        .constructor<double, double>()
-        .field("final", &EarBoss::final)
-        .dataFields();
-  }
+  static void SetUpTestSuite() { gametest::EarBoss::registerOnce(); }
   std::vector<Teleporter*> doors() const { return gametest::entsOf<Teleporter>(play()); }
   // Whether the hero arrived in the teleporter in the last frame: centred,
   // its bottom on the teleporter's bottom. The teleporters run before the
@@ -77,7 +54,7 @@ TEST_F(TeleporterTest, SendsThePlayerToTheOtherOfItsColourAndNotBackUntilItHasLe
     ASSERT_TRUE(door->emitter);
     EXPECT_TRUE(gametest::listed(play().emitters.get(), door->emitter.get()));
   }
-  auto& boss = dynamic_cast<EarBoss&>(*play().bosses.at(0));
+  auto& boss = dynamic_cast<gametest::EarBoss&>(*play().bosses.at(0));
 
   // The lone red teleporter sends no one: the hero runs through it.
   bool passedRed = false;
