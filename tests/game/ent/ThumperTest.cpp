@@ -52,6 +52,13 @@ const std::vector<std::string> ONE = {
     "##############",
 };
 
+// A spiked head resting until 5 s have passed.
+const std::vector<std::string> SPIKY = {
+    "..............",
+    "..S......Z....",
+    "##############",
+};
+
 TEST_F(ThumperTest, BaseShaftAndHeadStandOnEachOtherAndTheHeadDropsOnto32pxBelow) {
   start(drawnLevelWith(
       {
@@ -165,13 +172,7 @@ TEST_F(ThumperTest, InAMatchTheSquashStopsAtFourFifthsAndTheHeadKeepsItsCycle) {
 TEST_F(ThumperTest, APlayerLandingOnASpikedHeadIsThrownUpDeadLyingFlatAndSpinning) {
   for (const std::int32_t facing : {GxObject::RIGHT, GxObject::LEFT}) {
     SCOPED_TRACE(facing);
-    start(drawnLevelWith(
-        {
-            "..............",
-            "..S......Z....",
-            "##############",
-        },
-        THUMPERS));
+    start(drawnLevelWith(SPIKY, THUMPERS));
     run->pressKey("A");
     hero().set_facing(facing);
     hero().setPosition(head().x + 2, head().y - 40);
@@ -188,13 +189,7 @@ TEST_F(ThumperTest, APlayerLandingOnASpikedHeadIsThrownUpDeadLyingFlatAndSpinnin
 }
 
 TEST_F(ThumperTest, TheSpikesSpareAPlayerAtTheSideWhileNothingLandedOnTheHead) {
-  start(drawnLevelWith(
-      {
-          "..............",
-          "..S......Z....",
-          "##############",
-      },
-      THUMPERS));
+  start(drawnLevelWith(SPIKY, THUMPERS));
   run->pressKey("A");
   run->frame();
   ThumperTop& spiky = head();
