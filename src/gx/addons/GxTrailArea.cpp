@@ -83,7 +83,7 @@ Ref<GxSprite> GxTrailArea::add(const Ref<GxSprite>& sprite) {
   return group ? group->add(sprite) : nullptr;
 }
 
-void GxTrailArea::stamp(GxSprite& m) {
+void GxTrailArea::stampMember(GxSprite& m) {
   Ref<platform::BitmapData> picture = m.getGxFrameBitmapData();
   if (!picture) return;
   if (simpleRender) {
@@ -119,7 +119,7 @@ void GxTrailArea::draw() {
     const std::vector<Ref<GxSprite>> members =
         group ? group->members : std::vector<Ref<GxSprite>>{};
     for (const Ref<GxSprite>& member : members)
-      if (member && member->exists) stamp(*member);
+      if (member && member->exists) stampMember(*member);
     showCanvas();
   }
   GxSprite::draw();

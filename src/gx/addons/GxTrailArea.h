@@ -69,7 +69,7 @@ class GxTrailArea : public GxSprite {
 
  private:
   void newCanvas();
-  void stamp(GxSprite& member);
+  void stampMember(GxSprite& member);
   // Shows the canvas when it is not what the sprite shows yet.
   void showCanvas();
 };
