@@ -15,8 +15,8 @@ void SlideText::construct(const std::string& text, OnEnd end, double delay) {
   UIText::construct(0, 0, 0, "");
   onEnd = std::move(end);
   set_text(text);
-  // Drawn once so that the size is the new text's.
-  draw();
+  // Rendered now, so that the size is the new text's.
+  calcFrame(true);
   scrollFactor->set(0, 0);
   set_x(-get_width() - UI::MARGIN);
   set_y((Reg::height - get_height()) * 0.5 + 7 + 24);
