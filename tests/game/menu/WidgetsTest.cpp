@@ -159,4 +159,17 @@ TEST_F(WidgetsTest, AnAutoSizeButtonStartsPressedUntilItsFirstUpdate) {
   EXPECT_EQ(b->status, Button::NORMAL);
 }
 
+TEST_F(WidgetsTest, ANamedLevelIconShowsTheTranslatedNameAndCannotBeClicked) {
+  game::Translation::load();
+  game::menu::LvlData::buildList();
+  auto icon = gx::make<game::menu::LvlGfx>(game::Reg::lvls.at(2), false, [] { FAIL(); });
+  EXPECT_TRUE(dynamic_cast<ButtonAutoSize*>(icon->btn.get()));
+  EXPECT_EQ(icon->btn->label->get_text(), "I Believe I Forgot My Sword");
+  EXPECT_FALSE(icon->btn->onUp->callback);
+  icon->set_x(40);
+  icon->set_y(50);
+  EXPECT_EQ(icon->completedGem->y, 50);
+  EXPECT_EQ(icon->btn->y, 60);
+  EXPECT_EQ(icon->completedGem->x, 40 + icon->get_width() / 2 - 4.5 + 1);
+}
 }  // namespace
