@@ -118,7 +118,6 @@ void registerGameClasses() {
   ent::Wall::registerClass();
   ent::SignPost::registerClass();
   ent::Hut::registerClass();
-  ent::Hint::registerClass();
   ent::Thumper::registerClass();
   ent::SpikyThumper::registerClass();
   ent::ThumperMid::registerClass();
@@ -160,6 +159,8 @@ void registerGameClasses() {
   PlayState::registerClass();
   ComicState::registerClass();
   menu::WidgetText::registerClass();
+  // A hint is a caption of the menus standing in the level.
+  ent::Hint::registerClass();
   menu::Button::registerClass();
   menu::Cursor::registerClass();
   menu::KeysControl::registerClass();

@@ -4,6 +4,7 @@
 
 #include "game/Reg.h"
 #include "game/Translation.h"
+#include "game/menu/UI.h"
 #include "game/util/GamePad.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
@@ -24,18 +25,10 @@ void replaceAll(std::string& text, const std::string& marker, const std::string&
 void Hint::construct(double X, double Y) {
   initted = false;
   bypassY = false;
-  // The menus' caption size and font, chosen by the language at construction.
-  const bool russian = Translation::isRussian();
-  GxText::construct(X, Y, 0, "", russian ? 10 : 8, true);
-  if (russian) {
-    set_font("assets/fonts/Hardpixel.ttf");
-    calcFrame(true);
-  }
-  set_borderStyle(BORDER_SHADOW);
-  set_borderColor(SHADOW_COLOR);
-  set_borderSize(1);
-  set_borderQuality(6);
-  set_color(TEXT_COLOR);
+  UIText::construct(X, Y);
+  // The engine keeps the quality within 0..1.
+  setBorderStyle(BORDER_SHADOW, menu::UI::TEXT_COLOR, 1, 6);
+  set_color(menu::UI::TEXT_BORDER_COLOR);
   set_alpha(0);
   initialX = x;
   // The level's content stands 180 px below the world's top.
@@ -79,12 +72,12 @@ void Hint::update() {
   // Centred every frame, so a text of another width stays centred.
   set_x(std::floor(initialX - get_width() * 0.5));
   if (bypassY) set_y(initalY - get_height());
-  GxText::update();
+  UIText::update();
 }
 
 void Hint::registerClass() {
   gx::ClassBuilder<Hint>("ent.Hint")
-      .extends<gx::text::GxText>()
+      .extends<menu::UIText>()
       .implements<Entity>()
       .constructor<double, double>({0.0, 0.0})
       .field("hint", &Hint::hint)

@@ -3,22 +3,18 @@
 #include <string>
 
 #include "game/ent/Entity.h"
-#include "gx/text/GxText.h"
+#include "game/menu/UIText.h"
 
 namespace game::ent {
 
 // A line of tutorial text standing in the level: the translation of the key
 // `hint`, with "{STOP}" and "{JUMP}" replaced by the names of the single
-// player's keys. Pale letters with a dark shadow; it fades in when the level
-// starts and stays, centred on its object's x every frame.
-//
-// It is the menus' caption text with its colours swapped; its base becomes
-// that caption class once the menus have it.
-class Hint : public gx::text::GxText, public virtual Entity {
-  GX_CLASS(Hint, gx::text::GxText)
+// player's keys. The menus' caption with its colours swapped: pale letters
+// with a dark shadow. It fades in when the level starts and stays, centred
+// on its object's x every frame.
+class Hint : public menu::UIText, public virtual Entity {
+  GX_CLASS(Hint, menu::UIText)
  public:
-  static constexpr std::int32_t TEXT_COLOR = static_cast<std::int32_t>(0xFFDEEED6);
-  static constexpr std::int32_t SHADOW_COLOR = static_cast<std::int32_t>(0xFF140C1C);
   static constexpr double FADE_TIME = 0.33;
 
   void construct(double X = 0, double Y = 0);
