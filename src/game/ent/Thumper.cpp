@@ -15,6 +15,9 @@ void Thumper::construct(double X, double Y) {
 }
 
 void Thumper::destroy() {
+  // The base built the head: its running tween must not outlive the base
+  // (the play state destroys the head too; a second destroy does nothing).
+  if (top) top->destroy();
   top = nullptr;
   GxSprite::destroy();
 }
