@@ -2,8 +2,10 @@
 
 #include "game/AchievementsMgr.h"
 #include "game/AchievementsSaveData.h"
+#include "game/AlphaButton.h"
 #include "game/Audio.h"
 #include "game/ComicState.h"
+#include "game/DebugTools.h"
 #include "game/DefaultAssetLibrary.h"
 #include "game/DocumentClass.h"
 #include "game/Main.h"
@@ -13,6 +15,7 @@
 #include "game/Pool.h"
 #include "game/Pools.h"
 #include "game/Reg.h"
+#include "game/Registration.h"
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
@@ -22,17 +25,32 @@
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
 #include "game/ent/Gib.h"
+#include "game/ent/Hint.h"
+#include "game/ent/Hut.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
 #include "game/ent/Portal.h"
 #include "game/ent/PortalEmitter.h"
 #include "game/ent/Rain.h"
+#include "game/ent/SignPost.h"
 #include "game/ent/Snow.h"
+#include "game/ent/SpikyThumper.h"
+#include "game/ent/Switcher.h"
+#include "game/ent/Teleporter.h"
+#include "game/ent/Thumper.h"
 #include "game/ent/ThumperDustEmitter.h"
+#include "game/ent/ThumperMid.h"
+#include "game/ent/ThumperTop.h"
+#include "game/ent/ThumperTopSpiky.h"
 #include "game/ent/Timer.h"
+#include "game/ent/Wall.h"
 #include "game/ent/char/Char.h"
 #include "game/ent/char/FSM.h"
 #include "game/ent/char/FSMState.h"
+#include "game/ent/char/dorc/DeadState.h"
+#include "game/ent/char/dorc/DumbOrc.h"
+#include "game/ent/char/dorc/IdleState.h"
+#include "game/ent/char/dorc/RunState.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
@@ -46,8 +64,24 @@
 #include "game/ent/mortar/MortarSmokeExplosion.h"
 #include "game/ent/mortar/MortarSmokeTrail1.h"
 #include "game/ent/mortar/MortarSmokeTrail2.h"
+#include "game/menu/Button.h"
+#include "game/menu/CreditsMenu.h"
+#include "game/menu/Cursor.h"
+#include "game/menu/DeathChallengeLabel.h"
+#include "game/menu/DustEmitter.h"
+#include "game/menu/EndMenu.h"
+#include "game/menu/Gem.h"
+#include "game/menu/KeysControl.h"
 #include "game/menu/LvlData.h"
+#include "game/menu/LvlGfx.h"
+#include "game/menu/LvlMenu.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/Menu.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/UnlockEmitter.h"
+#include "game/menu/WidgetText.h"
+#include "game/menu/multi/FlyText.h"
+#include "game/menu/multi/ImpactEmitter.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/AutoDestroyGxEmitter.h"
@@ -79,6 +113,20 @@ void registerGameClasses() {
   ent::chr::qb::ShakeHeadState::registerClass();
   ent::chr::qb::QuelbrandDustEmitter::registerClass();
   ent::Portal::registerClass();
+  ent::Teleporter::registerClass();
+  ent::Switcher::registerClass();
+  ent::Wall::registerClass();
+  ent::SignPost::registerClass();
+  ent::Hut::registerClass();
+  ent::Thumper::registerClass();
+  ent::SpikyThumper::registerClass();
+  ent::ThumperMid::registerClass();
+  ent::ThumperTop::registerClass();
+  ent::ThumperTopSpiky::registerClass();
+  ent::chr::dorc::DumbOrc::registerClass();
+  ent::chr::dorc::IdleState::registerClass();
+  ent::chr::dorc::RunState::registerClass();
+  ent::chr::dorc::DeadState::registerClass();
   util::MultiScaleMode::registerClass();
   Pool::registerClass();
   util::AutoDestroyGxEmitter::registerClass();
@@ -110,7 +158,27 @@ void registerGameClasses() {
   ent::Timer::registerClass();
   PlayState::registerClass();
   ComicState::registerClass();
+  menu::WidgetText::registerClass();
+  // A hint is a caption of the menus standing in the level.
+  ent::Hint::registerClass();
+  menu::Button::registerClass();
+  menu::Cursor::registerClass();
+  menu::KeysControl::registerClass();
+  menu::Menu::registerClass();
+  menu::Gem::registerClass();
+  menu::LvlGfx::registerClass();
+  menu::DeathChallengeLabel::registerClass();
+  menu::MainMenu::registerClass();
+  menu::LvlMenu::registerClass();
+  menu::CreditsMenu::registerClass();
+  menu::EndMenu::registerClass();
   menu::MenuBackground::registerClass();
+  menu::multi::FlyText::registerClass();
+  menu::multi::ImpactEmitter::registerClass();
+  menu::DustEmitter::registerClass();
+  menu::UnlockEmitter::registerClass();
+  AlphaButton::registerClass();
+  DebugTools::registerClass();
   OstrovaGamesPreloaderState::registerClass();
   NinebellGamesPreloaderState::registerClass();
   Main::registerClass();
@@ -130,6 +198,7 @@ void initGameStatics() {
   ent::Lightning::initStatics();
   ent::LavaSteam::initStatics();
   ent::Rain::initStatics();
+  ent::Teleporter::resetTeleporters();
 }
 
 }  // namespace game
