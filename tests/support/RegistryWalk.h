@@ -37,9 +37,10 @@ inline void walkRegisteredMembers() {
       gx::Dynamic v = cls->getField(*obj, m.name);
       if (m.setField) {
         EXPECT_NO_THROW(cls->setField(*obj, m.name, v));
-        // A list field reads as a fresh array each time: compared by content.
+        // A list field reads as a fresh array each time, and NaN is unequal to
+        // itself: both are compared by their text.
         const gx::Dynamic back = cls->getField(*obj, m.name);
-        EXPECT_TRUE(back == v || (v.isArray() && back.toString() == v.toString()))
+        EXPECT_TRUE(back == v || ((v.isArray() || v.isFloat()) && back.toString() == v.toString()))
             << "wrote " << v.toString() << ", read " << back.toString();
       }
     }
