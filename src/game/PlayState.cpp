@@ -427,6 +427,9 @@ void PlayState::openLevelIntro() {
 }
 
 void PlayState::openPortalMenu() {
+  // The level-complete screen reports the completion when it opens; until
+  // that screen exists the completion is reported here.
+  Reg::sendEvent(AchievementEvent::LvlComplete);
   startNextLevel();
 }
 

@@ -389,6 +389,14 @@ TEST_F(AchievementsTest, OnlyThePlayingSlotsCountAndASinglePlayerHasNoMatchCount
   }
 }
 
+TEST_F(AchievementsTest, ALevelPlayedToItsExitCountsAsCompleted) {
+  start(drawnLevel({"..........", "..S...P...", "##########"}));
+  const int frames = framesUntil([&] { return mgr().lvlsInARow == 1; }, 60 * 5);
+  EXPECT_GT(frames, 0);
+  // The hero ran on the ground all the way.
+  EXPECT_EQ(unlocked(), Names{});
+}
+
 TEST_F(AchievementsTest, AStoredNameIsNotAskedForAgain) {
   begin();
   steam->confirm = true;
