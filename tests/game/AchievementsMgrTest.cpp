@@ -410,11 +410,14 @@ TEST_F(AchievementsTest, AStoredNameIsNotAskedForAgain) {
   EXPECT_EQ(steam->asked.size(), 2u);
 }
 
-// Where the hero stops next to a hazard of 16 x 16 px at (100, 200).
+// Where the hero stops beside a hazard: its hitbox's edge placed against the
+// hazard's zone (the hazard grown by 2 px on every side), tops level.
 struct Stop {
   const char* name;
   const char* hazard;  // "saw" or "pit"
-  double heroX;        // the hero's hitbox is 12 px wide, its top at the hazard's
+  bool fromLeft;       // the hero's right edge against the zone's left edge, or
+                       // its left edge against the zone's right edge
+  double overlap;      // pixels the hero reaches into the zone
   bool onFloor;
   bool erupting;
   bool unlocks;
@@ -426,9 +429,11 @@ TEST_P(CloseCallTest, StoppingOnTheFloorRightBesideAHazard) {
   const Stop& s = GetParam();
   begin();
   const bool saw = std::string(s.hazard) == "saw";
-  gx::Ref<gx::GxSprite> h = hazard(saw ? "ent.Saw" : "ent.FlamePit", 100, 200);
+  gx::Ref<gx::GxSprite> h = hazard(saw ? "ent.Saw" : "ent.FlamePit", 96, 200);
   if (!saw) gx::setProperty(gx::Dynamic(h), "erupting", s.erupting);
-  hero().setPosition(s.heroX, 200);
+  const double zoneLeft = h->x - 2, zoneRight = h->x + h->width + 2;
+  hero().setPosition(s.fromLeft ? zoneLeft + s.overlap - hero().width : zoneRight - s.overlap,
+                     h->y);
   hero().touching = s.onFloor ? gx::GxObject::DOWN : gx::GxObject::NONE;
   Reg::sendPlayerEvent(E::PlayerStop, 0);
   const Names expected = !s.unlocks ? Names{}
@@ -438,15 +443,14 @@ TEST_P(CloseCallTest, StoppingOnTheFloorRightBesideAHazard) {
   h->destroy();
 }
 
-// The grown zone runs from x 98 to 118; the hero is 12 px wide.
 const Stop STOPS[] = {
-    {"InsideTheSawsBorder", "saw", 117, true, false, true},
-    {"LeftOfTheSawWithinTheBorder", "saw", 87, true, false, true},
-    {"EdgeToEdgeWithTheSawsBorder", "saw", 86, true, false, false},
-    {"EdgeToEdgeOnTheRight", "saw", 118, true, false, false},
-    {"InTheAirBesideTheSaw", "saw", 110, false, false, false},
-    {"BesideAnEruptingFlamePit", "pit", 117, true, true, true},
-    {"BesideASleepingFlamePit", "pit", 110, true, false, false},
+    {"APixelIntoTheSawsBorderFromTheLeft", "saw", true, 1, true, false, true},
+    {"EdgeToEdgeWithTheSawsBorderOnTheLeft", "saw", true, 0, true, false, false},
+    {"APixelIntoTheSawsBorderFromTheRight", "saw", false, 1, true, false, true},
+    {"EdgeToEdgeWithTheSawsBorderOnTheRight", "saw", false, 0, true, false, false},
+    {"InTheAirBesideTheSaw", "saw", true, 4, false, false, false},
+    {"BesideAnEruptingFlamePit", "pit", false, 1, true, true, true},
+    {"BesideASleepingFlamePit", "pit", true, 4, true, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hazards, CloseCallTest, ::testing::ValuesIn(STOPS),
