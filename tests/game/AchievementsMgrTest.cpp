@@ -458,6 +458,28 @@ INSTANTIATE_TEST_SUITE_P(Hazards, CloseCallTest, ::testing::ValuesIn(STOPS),
                            return std::string(info.param.name);
                          });
 
+// A hero running left brakes with the stop-right key: its speed is
+// negative, yet it is not standing still until the speed is gone.
+TEST_F(AchievementsTest, ABrakingHeroPassesNoCloseCallUntilItStands) {
+  begin();
+  run->frames(10);
+  ASSERT_TRUE(hero().isTouching(gx::GxObject::DOWN));
+  hero().set_facing(gx::GxObject::LEFT);
+  hero().velocity->x = -Quelbrand::MAX_RUN_SPEED;
+  // A pixel of the saw's border reaches over the hero's right edge.
+  gx::Ref<gx::GxSprite> behind = hazard("ent.Saw", hero().x + hero().width + 1, hero().y);
+  run->pressKey("D");
+  run->frames(30);
+  EXPECT_EQ(hero().velocity->x, 0);
+  EXPECT_EQ(unlocked(), Names{});
+
+  gx::Ref<gx::GxSprite> beside = hazard("ent.Saw", hero().x + hero().width + 1, hero().y);
+  run->frame();
+  EXPECT_EQ(unlocked(), Names{A::ACH_CLOSE_TO_SAW});
+  behind->destroy();
+  beside->destroy();
+}
+
 TEST_F(AchievementsTest, CountersSurviveARestartOfTheGameWithoutSteam) {
   game::Steam::client.reset();
   begin(2, Reg::RACE);
