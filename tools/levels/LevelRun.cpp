@@ -51,7 +51,8 @@ std::string RunResult::describe() const {
 }
 
 RunResult LevelRun::play(const std::string& title, const std::string& levelText,
-                         const std::string& replayText, int maxFrames) {
+                         const std::string& replayText, int maxFrames, int stallFrames,
+                         const Watch& watch) {
   ReplayInput::registerClass();
   gx::system::HeadlessRunner::Options options;
   const std::int32_t seed = InputPlan::seedOf(replayText);
@@ -75,6 +76,8 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
 
   Quelbrand& hero = *play->players.front();
   result.end = RunResult::End::OUT_OF_FRAMES;
+  // The distance at closestFrame.
+  double anchor = result.closest;
   // A screen that never lets the level run again must not hold the play forever.
   for (int steps = 0; input->played < maxFrames && steps < 2 * maxFrames + 600; ++steps) {
     const int before = input->played;
@@ -87,10 +90,18 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
     result.frames = input->played;
     if (play->portal) {
       const double d = distance(hero, *play->portal);
-      if (d <= result.closest - 1) result.closestFrame = result.frames;
+      if (d <= anchor - 1) {
+        anchor = d;
+        result.closestFrame = result.frames;
+      }
       result.closest = std::min(result.closest, d);
     }
-    if (hero.isTouching(gx::GxObject::DOWN)) result.groundFrame = result.frames;
+    if (watch && input->played > before) watch(result.frames, hero);
+    if (hero.isTouching(gx::GxObject::DOWN)) {
+      result.groundFrame = result.frames;
+      if (play->portal)
+        result.closestFooting = std::min(result.closestFooting, distance(hero, *play->portal));
+    }
     const gx::Class* top = hero.fsm->curState();
     if (top == TeleportState::staticClass()) {
       result.end = RunResult::End::REACHED_EXIT;
@@ -100,6 +111,7 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
       result.end = RunResult::End::DIED;
       break;
     }
+    if (stallFrames > 0 && result.frames - result.closestFrame > stallFrames) break;
   }
   result.heroX = hero.x;
   result.heroY = hero.y;

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
+
+namespace gx {
+class GxObject;
+}
 
 namespace levels {
 
@@ -21,6 +26,8 @@ struct RunResult {
   double closest = std::numeric_limits<double>::infinity();
   // The frame in which it last came nearer by a pixel or more.
   int closestFrame = 0;
+  // How near it came while standing on something: how far it got safely.
+  double closestFooting = std::numeric_limits<double>::infinity();
   // The last frame in which the hero stood on something.
   int groundFrame = 0;
   // Where the hero was when the play ended.
@@ -39,7 +46,9 @@ struct RunResult {
 // level's text as the game builds it, a fixed step of 16 ms and the replay's
 // seed, the replay's recorded keys played into the keyboard once per step.
 // The play ends in the step in which the hero enters the exit, dies, or when
-// maxFrames steps have run (none: the level's time limit and a second more).
+// maxFrames steps have run (none: the level's time limit and a second more),
+// or, with stallFrames, once the hero has come no nearer to the exit for
+// that many frames.
 // The class registry must hold the game's classes and the replay input;
 // the working directory must hold the game's assets.
 class LevelRun {
@@ -47,9 +56,12 @@ class LevelRun {
   static constexpr double STEP_SECONDS = 0.016;
   // Used when a level has no positive time limit.
   static constexpr double NO_LIMIT_SECONDS = 120;
+  // Called after every played frame with its number and the hero.
+  using Watch = std::function<void(int frame, const gx::GxObject& hero)>;
 
   static RunResult play(const std::string& title, const std::string& levelText,
-                        const std::string& replayText, int maxFrames = 0);
+                        const std::string& replayText, int maxFrames = 0, int stallFrames = 0,
+                        const Watch& watch = nullptr);
   // The registrations and settings a program needs before playing: the
   // game's classes, the replay input, and save slots kept in `saveDir` so a
   // play never touches the player's own.

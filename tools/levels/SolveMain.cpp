@@ -4,6 +4,8 @@
 //   kestrane_solve "The Floating Isles"      solve one level (more titles may follow)
 //   kestrane_solve --missing                 every level file without a solution
 //   kestrane_solve --verify [titles]         replay the kept solutions
+//   --trace                                  with --verify: the hero's place in every frame
+//   --replay FILE                            with --verify: play that replay instead
 //   --root DIR                               the repository (default: the source tree)
 //   --seed N, --budget N, --window N         search settings (see levels::Solver)
 
@@ -11,9 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "gx/GxObject.h"
+#include "gx/util/GxPoint.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelRun.h"
@@ -29,6 +36,8 @@ struct Args {
   fs::path root = KESTRANE_SOURCE_DIR;
   bool missing = false;
   bool verify = false;
+  bool trace = false;
+  fs::path replay;
   levels::Solver::Options solver;
   std::vector<std::string> titles;
 };
@@ -41,6 +50,10 @@ bool parse(int argc, char** argv, Args& args) {
       args.missing = true;
     } else if (a == "--verify") {
       args.verify = true;
+    } else if (a == "--trace") {
+      args.trace = true;
+    } else if (a == "--replay" && hasValue) {
+      args.replay = argv[++i];
     } else if (a == "--root" && hasValue) {
       args.root = argv[++i];
     } else if (a == "--seed" && hasValue) {
@@ -63,12 +76,25 @@ std::string seconds(double s) {
 }
 
 bool verify(const Args& args, const LevelFile& level) {
-  const auto replay = level.solution(args.root);
+  std::optional<std::string> replay = level.solution(args.root);
+  if (!args.replay.empty()) {
+    std::ifstream in(args.replay, std::ios::binary);
+    replay = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   if (!replay) {
     std::printf("%s: no solution\n", level.title.c_str());
     return false;
   }
-  const levels::RunResult r = levels::LevelRun::play(level.title, level.text(), *replay);
+  levels::LevelRun::Watch watch;
+  if (args.trace)
+    watch = [](int frame, const gx::GxObject& hero) {
+      std::printf("%d: x %s y %s vx %s vy %s%s\n", frame, gx::formatFloat(hero.x).c_str(),
+                  gx::formatFloat(hero.y).c_str(), gx::formatFloat(hero.velocity->x).c_str(),
+                  gx::formatFloat(hero.velocity->y).c_str(),
+                  hero.isTouching(gx::GxObject::DOWN) ? " on the ground" : "");
+    };
+  const levels::RunResult r =
+      levels::LevelRun::play(level.title, level.text(), *replay, 0, 0, watch);
   std::printf("%s: %s%s\n", level.title.c_str(), r.describe().c_str(),
               r.inTime() ? "" : " (no proof)");
   return r.inTime();
@@ -91,9 +117,12 @@ bool solve(const Args& args, const LevelFile& level) {
   const auto plan = solver.solve();
   const levels::RunResult& best = solver.best();
   if (!plan) {
-    std::printf("%s: no solution after %d plays; best: %s, %d px from the exit\n",
+    // The best try is kept for a look with --verify --trace --replay.
+    const fs::path tried = fs::temp_directory_path() / (level.title + ".best.txt");
+    std::ofstream(tried, std::ios::binary) << solver.replayOf(solver.bestPlan());
+    std::printf("%s: no solution after %d plays; best: %s, %d px from the exit (its replay: %s)\n",
                 level.title.c_str(), solver.plays(), best.describe().c_str(),
-                static_cast<int>(best.closest));
+                static_cast<int>(best.closest), tried.c_str());
     return false;
   }
   level.writeSolution(args.root, solver.replayOf(*plan));
@@ -114,6 +143,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   args.root = fs::absolute(args.root);
+  if (!args.replay.empty()) args.replay = fs::absolute(args.replay);
   // The game finds its assets beside the program; saves go to a folder of
   // their own, never the player's.
   const fs::path saves = fs::temp_directory_path() / "kestrane-solve-saves";

@@ -1,6 +1,7 @@
 #include "levels/Solver.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace levels {
 
@@ -18,8 +19,11 @@ Solver::Solver(std::string title, std::string levelText, Options options)
 
 RunResult Solver::playOf(const InputPlan& plan) {
   ++plays_;
-  RunResult r = LevelRun::play(title_, text_, plan.toReplay(options_.seed));
-  if (better(r, best_) || plays_ == 1) best_ = r;
+  RunResult r = LevelRun::play(title_, text_, plan.toReplay(options_.seed), 0, options_.stall);
+  if (better(r, best_) || plays_ == 1) {
+    best_ = r;
+    bestPlan_ = plan;
+  }
   return r;
 }
 
@@ -27,7 +31,11 @@ bool Solver::better(const RunResult& a, const RunResult& b) {
   if (a.inTime() != b.inTime()) return a.inTime();
   if (a.reached() != b.reached()) return a.reached();
   if (a.reached()) return a.seconds < b.seconds;
-  if (a.closest < b.closest - 1 || a.closest > b.closest + 1) return a.closest < b.closest;
+  // How far the hero got with its feet on something counts first: a jump
+  // that flies further before falling has got nowhere.
+  if (std::abs(a.closestFooting - b.closestFooting) >= 1)
+    return a.closestFooting < b.closestFooting;
+  if (std::abs(a.closest - b.closest) >= 1) return a.closest < b.closest;
   return a.frames > b.frames;
 }
 

@@ -30,6 +30,9 @@ class Solver {
     int branches = 3;
     // Plays of the level, at most.
     int budget = 6000;
+    // A play ends once the hero has come no nearer to the exit for this
+    // many frames.
+    int stall = 180;
     std::function<void(const std::string&)> log;
   };
 
@@ -43,6 +46,8 @@ class Solver {
   std::string replayOf(const InputPlan& plan) const { return plan.toReplay(options_.seed); }
   // The best play seen (the solution's once one was found).
   const RunResult& best() const { return best_; }
+  // The inputs of the best play.
+  const InputPlan& bestPlan() const { return bestPlan_; }
   int plays() const { return plays_; }
 
  private:
@@ -60,6 +65,7 @@ class Solver {
   std::string text_;
   Options options_;
   RunResult best_;
+  InputPlan bestPlan_;
   std::optional<InputPlan> found_;
   int plays_ = 0;
 };
