@@ -3,10 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "levels/LevelFile.h"
+
+namespace levels {
+
+// A failing case names its level, not the bytes of the record.
+inline void PrintTo(const LevelFile& level, std::ostream* out) {
+  *out << '"' << level.title << '"';
+}
+
+}  // namespace levels
 
 namespace gametest {
 
