@@ -1,5 +1,8 @@
 #include "levels/LevelPicture.h"
 
+#include <iterator>
+#include <sstream>
+
 #include <pugixml.hpp>
 
 #include "game/PlayState.h"
@@ -25,6 +28,28 @@ LevelPicture::Facts LevelPicture::factsOf(const std::string& levelText) {
   facts.heightInTiles = gx::parseDecimalIntPrefix(layer.attribute("height").value());
   for (const pugi::xml_node& object : map.child("objectgroup").children("object"))
     ++facts.objects[object.attribute("name").value()];
+  for (const pugi::xml_node& p : map.child("properties").children("property"))
+    if (std::string(p.attribute("name").value()) != "time")
+      facts.look.push_back(p.attribute("name").value());
+  // Tile value ranges as the loader names them (gid = value + 1).
+  struct Kind {
+    const char* name;
+    int first, last;
+  };
+  static const Kind kinds[] = {{"castle tiles", 10, 13},
+                               {"magic tiles", 15, 15},
+                               {"lava tiles", 20, 24},
+                               {"snow tiles", 25, 26},
+                               {"ice", 27, 28}};
+  std::stringstream csv(layer.child("data").child_value());
+  std::vector<bool> used(std::size(kinds));
+  for (std::string cell; std::getline(csv, cell, ',');) {
+    const int value = gx::parseDecimalIntPrefix(cell) - 1;
+    for (std::size_t k = 0; k < std::size(kinds); ++k)
+      if (value >= kinds[k].first && value <= kinds[k].last) used[k] = true;
+  }
+  for (std::size_t k = 0; k < std::size(kinds); ++k)
+    if (used[k]) facts.look.push_back(kinds[k].name);
   return facts;
 }
 

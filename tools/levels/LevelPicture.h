@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace levels {
 
@@ -16,6 +17,9 @@ class LevelPicture {
     int heightInTiles = 0;
     // Object names of the level file and how often each occurs.
     std::map<std::string, int> objects;
+    // The map's flags ("rain", "darkness", ...) and the kinds of tile it
+    // uses beyond plain ground ("castle tiles", "lava tiles", ...).
+    std::vector<std::string> look;
   };
   // Writes the picture as PNG; false (nothing written) when the level cannot
   // be built. See LevelSession for what it needs.

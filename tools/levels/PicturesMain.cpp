@@ -46,6 +46,7 @@ std::string row(const fs::path& root, const LevelFile& level) {
   for (const auto& [name, count] : facts.objects)
     objects +=
         (objects.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+  for (const std::string& look : facts.look) objects += "; " + look;
   std::string limit = "-", solved = "no solution";
   if (const auto replay = level.solution(root)) {
     const levels::RunResult r = levels::LevelRun::play(level.title, text, *replay);
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
       "# Levels\n\nEvery level file, in the order of the level list, drawn by the game's own "
       "renderer (`kestrane_levelpics` makes this page; see the README). Size in tiles of 16 "
       "pixels; the solution's time is that of the replay kept in `tests/data/solutions/`.\n\n"
-      "| Title | Size | Objects | Time limit | Solution | Picture |\n|---|---|---|---|---|---|\n";
+      "| Title | Size | Objects; look | Time limit | Solution | Picture "
+      "|\n|---|---|---|---|---|---|\n";
   bool ok = true;
   for (const LevelFile& level : inOrder(root)) {
     const fs::path png = root / "docs" / "levels" / (level.title + ".png");
