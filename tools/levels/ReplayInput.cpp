@@ -6,7 +6,10 @@ namespace levels {
 
 void ReplayInput::update() {
   if (!replay || (gate && !gate())) return;
-  replay->playNextFrame();
+  if (recording)
+    replay->recordFrame();
+  else
+    replay->playNextFrame();
   ++played;
 }
 

@@ -8,9 +8,10 @@
 
 namespace levels {
 
-// Plays a replay into the keyboard and the mouse as one more input of the
-// engine's list: listed after the keyboard, its update runs once a step right
-// after the other inputs were updated, where the replay's records belong.
+// Plays a replay into the keyboard and the mouse, or records one from them,
+// as one more input of the engine's list: listed after the keyboard, its
+// update runs once a step right after the other inputs were updated, where
+// the replay's records belong.
 // Only steps the gate lets through advance the replay, so a screen that
 // holds the level still (an intro, a pause) does not eat recorded frames.
 class ReplayInput : public gx::Object, public gx::interfaces::IGxInput {
@@ -30,7 +31,9 @@ class ReplayInput : public gx::Object, public gx::interfaces::IGxInput {
   gx::Ref<gx::system::replay::GxReplay> replay;
   // Whether this step plays a recorded frame; none means every step.
   std::function<bool()> gate;
-  // Steps that played a recorded frame.
+  // Records the inputs of each step into the replay instead of playing it.
+  bool recording = false;
+  // Steps that played (or recorded) a frame.
   int played = 0;
 };
 

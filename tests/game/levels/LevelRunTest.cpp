@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/util/LevelFixture.h"
 #include "levels/InputPlan.h"
 #include "levels/LevelRun.h"
+#include "levels/Recorder.h"
 #include "levels/Solver.h"
 
 namespace {
@@ -107,6 +109,36 @@ TEST_F(LevelRunTest, TheSolverFindsAJumpOverAGap) {
   const RunResult r = LevelRun::play("Test", drawnLevel(GAP), solver.replayOf(*plan));
   EXPECT_TRUE(r.inTime()) << r.describe();
   EXPECT_EQ(r.frames, solver.best().frames);
+}
+
+// Keys pressed while playing are recorded frame by frame; a death starts
+// the recording again, and what it holds at the exit replays to the exit.
+TEST_F(LevelRunTest, ARecordingOfAPlayReplaysToTheExit) {
+  const std::string level = drawnLevel(GAP);
+  // One game at a time: the recorder goes before the replay is played.
+  auto owned = std::make_unique<levels::Recorder>("Test", level);
+  levels::Recorder& recorder = *owned;
+  // Without a jump the hero falls: the level and the recording start again.
+  levels::Recorder::Status status = levels::Recorder::Status::PLAYING;
+  for (int n = 0; n < 600 && status == levels::Recorder::Status::PLAYING; ++n)
+    status = recorder.step();
+  ASSERT_EQ(status, levels::Recorder::Status::RESTARTED);
+  EXPECT_EQ(recorder.replayText(), "1\n");
+
+  // The jump at the edge, held for a few frames, as a hand would.
+  for (int n = 0; n < 600 && status != levels::Recorder::Status::REACHED_EXIT; ++n) {
+    const double x = recorder.play()->players.front()->x;
+    if (x > 9 * 16 - 2 && x < 9 * 16 + 6)
+      recorder.run().pressKey("W");
+    else
+      recorder.run().releaseKey("W");
+    status = recorder.step();
+  }
+  ASSERT_EQ(status, levels::Recorder::Status::REACHED_EXIT);
+  const std::string replay = recorder.replayText();
+  owned.reset();
+  EXPECT_NE(replay.find("k87:2"), std::string::npos) << replay;
+  EXPECT_TRUE(LevelRun::play("Test", level, replay).reached());
 }
 
 }  // namespace
