@@ -55,6 +55,7 @@ std::string heavyLevel() {
 
 struct Level {
   Level() {
+    setenv("KESTRANE_HEADLESS", "1", 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::current_path(std::filesystem::canonical("/proc/self/exe").parent_path());
