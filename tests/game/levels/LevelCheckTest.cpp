@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct Broken {
   const char* problem;
 };
 
+void PrintTo(const Broken& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class LevelCheckTest : public gametest::LevelFixture,
                        public ::testing::WithParamInterface<Broken> {};
 
@@ -71,33 +76,33 @@ std::string teleporter(const std::string& colour, int id) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelCheckTest,
-    ::testing::Values(
-        Broken{"Sound", level(SPAWN + EXIT), ""},
-        Broken{"NoSpawn", level(EXIT), "0 \"Spawn\" objects, not one"},
-        Broken{"TwoSpawns", level(SPAWN + EXIT + object("Spawn", "24", "24", 3)),
-               "2 \"Spawn\" objects"},
-        Broken{"NoExit", level(SPAWN), "no exit and no boss"},
-        // The default colour counts as green.
-        Broken{"LoneTeleporter",
-               level(SPAWN + EXIT + teleporter("green", 3) + teleporter("", 4) +
-                     teleporter("green", 5)),
-               "3 teleporters of colour \"green\", not two"},
-        Broken{"TileBeyondTheSheet",
-               level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,31\n6,6,6,6,6,6"),
-               "1 cells are outside the tile sheet (first: \"31\")"},
-        Broken{"CellThatIsNoNumber",
-               level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,x\n6,6,6,6,6,6"),
-               "outside the tile sheet"},
-        Broken{"TooFewCells", level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n6,6,6,6,6,6"),
-               "holds 12 cells, not 6 x 3"},
-        Broken{"NoTime", level(SPAWN + EXIT, property("rain", "")), "not positive"},
-        Broken{"ZeroTime", level(SPAWN + EXIT, property("time", "0")), "not positive"},
-        Broken{"UnknownProperty", level(SPAWN + EXIT, TIME + property("wind", "3")),
-               "unknown map property \"wind\""},
-        Broken{"ObjectsBeforeTiles", tmx(objects(SPAWN + EXIT) + "\n" + layer(6, 3, GROUND), TIME),
-               "one tile layer, then one object layer"},
-        Broken{"UnknownObject", level(SPAWN + EXIT + object("Dragon", "40", "24", 3)),
-               "the loader fails: Invalid class:"}),
+    ::testing::Values(Broken{"Sound", level(SPAWN + EXIT), ""},
+                      Broken{"NoSpawn", level(EXIT), "0 \"Spawn\" objects, not one"},
+                      Broken{"TwoSpawns", level(SPAWN + EXIT + object("Spawn", "24", "24", 3)),
+                             "2 \"Spawn\" objects"},
+                      Broken{"NoExit", level(SPAWN), "no exit and no boss"},
+                      // The default colour counts as green.
+                      Broken{"LoneTeleporter",
+                             level(SPAWN + EXIT + teleporter("green", 3) + teleporter("", 4) +
+                                   teleporter("green", 5)),
+                             "3 teleporters of colour \"green\", not two"},
+                      Broken{"TileBeyondTheSheet",
+                             level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,31\n6,6,6,6,6,6"),
+                             "1 cells are outside the tile sheet (first: \"31\")"},
+                      Broken{"CellThatIsNoNumber",
+                             level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,x\n6,6,6,6,6,6"),
+                             "outside the tile sheet"},
+                      Broken{"TooFewCells", level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n6,6,6,6,6,6"),
+                             "holds 12 cells, not 6 x 3"},
+                      Broken{"NoTime", level(SPAWN + EXIT, property("rain", "")), "positive"},
+                      Broken{"ZeroTime", level(SPAWN + EXIT, property("time", "0")), "positive"},
+                      Broken{"UnknownProperty", level(SPAWN + EXIT, TIME + property("wind", "3")),
+                             "unknown map property \"wind\""},
+                      Broken{"ObjectsBeforeTiles",
+                             tmx(objects(SPAWN + EXIT) + "\n" + layer(6, 3, GROUND), TIME),
+                             "one tile layer, then one object layer"},
+                      Broken{"UnknownObject", level(SPAWN + EXIT + object("Dragon", "40", "24", 3)),
+                             "the loader fails: Invalid class:"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 }  // namespace
