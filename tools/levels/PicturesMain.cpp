@@ -4,6 +4,8 @@
 //
 //   kestrane_levelpics [--root DIR]
 
+#include <stdlib.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -62,6 +64,9 @@ std::string row(const fs::path& root, const LevelFile& level) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Ctrl-C and kill end the program: the window layer would otherwise turn
+  // them into a quit request that nothing here reads between plays.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   fs::path root = KESTRANE_SOURCE_DIR;
   if (argc == 3 && std::string(argv[1]) == "--root") {
     root = argv[2];

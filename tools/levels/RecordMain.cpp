@@ -23,6 +23,9 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+  // Ctrl-C and kill end the program: the window layer would otherwise turn
+  // them into a quit request that nothing here reads between plays.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   // Each line shows at once, also through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   fs::path root = KESTRANE_SOURCE_DIR;

@@ -9,6 +9,8 @@
 //   --root DIR                               the repository (default: the source tree)
 //   --seed N, --budget N, --window N         search settings (see levels::Solver)
 
+#include <stdlib.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +137,9 @@ bool solve(const Args& args, const LevelFile& level) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Ctrl-C and kill end the program: the window layer would otherwise turn
+  // them into a quit request that nothing here reads between plays.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   Args args;
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr,
