@@ -75,14 +75,19 @@ bool GxObject::atRest() const {
 void GxObject::updateMotion() {
   using util::GxVelocity;
   const double elapsed = GxG::elapsed;
-  double delta = (GxVelocity::computeVelocity(angularVelocity, angularAcceleration, angularDrag,
-                                              maxAngular, elapsed) -
-                  angularVelocity) *
-                 0.5;
-  angularVelocity += delta;
-  const double turned = angularVelocity * elapsed + angle;
-  if (turned != angle) set_angle(turned);
-  angularVelocity += delta;
+  double delta;
+  // Most objects never turn: with no angular velocity or acceleration the
+  // turn below would leave every value as it is.
+  if (angularVelocity != 0 || angularAcceleration != 0) {
+    delta = (GxVelocity::computeVelocity(angularVelocity, angularAcceleration, angularDrag,
+                                         maxAngular, elapsed) -
+             angularVelocity) *
+            0.5;
+    angularVelocity += delta;
+    const double turned = angularVelocity * elapsed + angle;
+    if (turned != angle) set_angle(turned);
+    angularVelocity += delta;
+  }
 
   util::GxPoint& v = *velocity;
   const double vx = v.x;
