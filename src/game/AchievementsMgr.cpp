@@ -121,9 +121,8 @@ void AchievementsMgr::onAchievementStored(const std::string& name) {
 }
 
 void AchievementsMgr::saveChangedCounters() {
-  if (!countersChanged) return;
-  countersChanged = false;
-  save();
+  // A slot that could not be written is tried again after the next event.
+  if (countersChanged) countersChanged = !save();
 }
 
 void AchievementsMgr::sendEvent(AchievementEvent event) {
