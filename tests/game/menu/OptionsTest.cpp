@@ -267,6 +267,22 @@ TEST_F(OptionsTest, EveryOptionSurvivesARestart) {
   ASSERT_TRUE(GxG::save->bind("quelbrand"));
   EXPECT_EQ(GxG::save->data.asRecord()->get("opt_zoom").toInt(), 4);
   GxG::save->close();
+
+  // The restarted game's options screen shows what was chosen.
+  game::Translation::load();
+  game::Translation::setLang(Reg::langIdx);
+  gx::system::HeadlessRunner::Options options;
+  options.windowWidth = 320;
+  options.windowHeight = 180;
+  run = std::make_unique<gx::system::HeadlessRunner>(options);
+  run->frame();
+  menu = openOptions();
+  EXPECT_EQ(menu->musicSlider->value, 9);
+  EXPECT_EQ(menu->sfxSlider->value, 8);
+  EXPECT_EQ(menu->shakeIndex, 2);
+  EXPECT_EQ(caption(*menu->langBtn), OptionsMenu::langLabels[2]);
+  EXPECT_EQ(caption(*menu->flashBtn), *game::Translation::get("OFF"));
+  EXPECT_EQ(caption(*menu->fullscreenBtn), *game::Translation::get("ON"));
 }
 
 TEST_F(OptionsTest, TheBindingPanelSwapsKeysAndIgnoresEnterAndEscape) {
