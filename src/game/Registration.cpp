@@ -71,6 +71,7 @@
 #include "game/menu/DustEmitter.h"
 #include "game/menu/EndMenu.h"
 #include "game/menu/Gem.h"
+#include "game/menu/KeybindUI.h"
 #include "game/menu/KeysControl.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/LvlGfx.h"
@@ -78,6 +79,9 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/Menu.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/OptionsMenu.h"
+#include "game/menu/Slider.h"
+#include "game/menu/TouchControlsMenu.h"
 #include "game/menu/UnlockEmitter.h"
 #include "game/menu/WidgetText.h"
 #include "game/menu/multi/FlyText.h"
@@ -173,6 +177,10 @@ void registerGameClasses() {
   menu::CreditsMenu::registerClass();
   menu::EndMenu::registerClass();
   menu::MenuBackground::registerClass();
+  menu::Slider::registerClass();
+  menu::KeybindUI::registerClass();
+  menu::OptionsMenu::registerClass();
+  menu::TouchControlsMenu::registerClass();
   menu::multi::FlyText::registerClass();
   menu::multi::ImpactEmitter::registerClass();
   menu::DustEmitter::registerClass();
