@@ -14,6 +14,7 @@
 #include "gx/GxG.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "runtime/Registry.h"
 
 namespace game::ent::chr::qb {
 
@@ -350,6 +351,23 @@ void Quelbrand::electrocute() {
   doubleSprite->setFacingFlip(GxObject::RIGHT, false, false);
   doubleSprite->set_facing(facing);
   if (Reg::s && Reg::s->hud) Reg::s->hud->add(doubleSprite);
+  if (!Reg::multiplayer) freezeMachinery();
+}
+
+void Quelbrand::freezeMachinery() {
+  if (!Reg::s || !Reg::s->ents) return;
+  // By name: the classes come and go with the level objects.
+  const gx::Registry& classes = gx::Registry::instance();
+  const gx::Class* striker = classes.findClass("ent.skeleton.ThumperSprite");
+  const std::vector<gx::Ref<gx::GxBasic>> members = Reg::s->ents->members;
+  for (const gx::Ref<gx::GxBasic>& member : members) {
+    if (!member) continue;
+    const gx::Class* cls = member->getClass();
+    const std::string& name = cls->name();
+    if (name == "ent.Elevator" || name == "ent.ThumperTop" || name == "ent.ThumperTopSpiky" ||
+        name == "ent.char.dorc.DumbOrc" || (striker && cls->isSubclassOf(striker)))
+      member->set_active(false);
+  }
 }
 
 void Quelbrand::die(double respawnDelay, double shakeIntensity, gx::Ref<gx::util::GxPoint> impulse,
