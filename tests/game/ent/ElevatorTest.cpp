@@ -118,17 +118,8 @@ TEST_F(ElevatorTest, AHeroPressedAgainstTheCeilingIsCrushedOnceAndLiesUnderATomb
   EXPECT_EQ(p.velocity->x, 0);
 
   // Squashed on by later contacts, but killed once until the respawn.
-  int most = 0;
-  ASSERT_GT(framesUntil(
-                [&] {
-                  most = std::max(most, deaths());
-                  return gametest::listed(play().gibs.get(), p.gib.get());
-                },
-                60),
-            0);
-  EXPECT_EQ(most, 1);
-  const std::string look = anim(*p.gib);
-  EXPECT_TRUE(look == game::ent::Gib::TOMBSTONE || look == game::ent::Gib::CROSS) << look;
+  EXPECT_EQ(deathsUntilMarked(), 1);
+  EXPECT_TRUE(markedUnburnt()) << anim(*p.gib);
   // The restart: the elevator back at rest, its pole short again.
   EXPECT_EQ(elevator().y, REST_Y);
   EXPECT_FALSE(elevator().fired);

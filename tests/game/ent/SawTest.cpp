@@ -51,17 +51,8 @@ TEST_F(SawTest, ARunningHeroIsThrownUpSpinningAndLiesDownUnderATombstoneOrCross)
   EXPECT_EQ(anim(*saw), "off");
   // Dead, the body passes over the saw: no second death until the marker
   // is placed and the level restarts.
-  int most = 0;
-  ASSERT_GT(framesUntil(
-                [&] {
-                  most = std::max(most, deaths());
-                  return gametest::listed(play().gibs.get(), p.gib.get());
-                },
-                60),
-            0);
-  EXPECT_EQ(most, 1);
-  const std::string look = anim(*p.gib);
-  EXPECT_TRUE(look == game::ent::Gib::TOMBSTONE || look == game::ent::Gib::CROSS) << look;
+  EXPECT_EQ(deathsUntilMarked(), 1);
+  EXPECT_TRUE(markedUnburnt()) << anim(*p.gib);
   // The level has restarted: the blade spins again.
   EXPECT_TRUE(p.affected);
   EXPECT_EQ(anim(*saw), "on");

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/PlayFixture.h"
+#include "game/ent/Gib.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "gx/animation/GxAnimationController.h"
 
@@ -59,6 +61,23 @@ class TrapFixture : public PlayFixture {
     for (const auto& state : hero(i).fsm->states)
       if (dynamic_cast<game::ent::chr::qb::DeadState*>(state.get())) ++n;
     return n;
+  }
+  // Runs until the hero's corpse marker is placed; the most deaths its stack
+  // held on the way, or -1 when no marker came within the limit.
+  int deathsUntilMarked(int limit = 60) {
+    int most = 0;
+    const int n = framesUntil(
+        [&] {
+          most = std::max(most, deaths());
+          return listed(play().gibs.get(), hero().gib.get());
+        },
+        limit);
+    return n < 0 ? -1 : most;
+  }
+  // The marker of a death that did not burn: a tombstone or a cross.
+  bool markedUnburnt() const {
+    const std::string look = anim(*hero().gib);
+    return look == game::ent::Gib::TOMBSTONE || look == game::ent::Gib::CROSS;
   }
   const game::ent::chr::qb::DeadState& lastDeath(std::size_t i = 0) const {
     return dynamic_cast<const game::ent::chr::qb::DeadState&>(*hero(i).fsm->states.back());
