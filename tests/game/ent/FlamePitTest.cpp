@@ -51,6 +51,17 @@ TEST_F(FlamePitTest, BuildsItsMarkerOnTopAndItsHiddenFlameAboveTheLevel) {
   EXPECT_EQ(FlamePit::pits.size(), 1u);  // the last level's pit is gone
 }
 
+TEST_F(FlamePitTest, NoGrassGrowsWhereAPitStands) {
+  std::vector<gametest::Placed> placed = {{"Spawn", 1, 3, ""}};
+  for (int column = 2; column < 20; column += 2) placed.push_back({"FlamePit", column, 3, ""});
+  start(gametest::placedLevel(FLOOR, placed));
+  gx::tile::GxTilemap& map = *play().levelTilemap();
+  for (int column = 2; column < 20; column += 2) {
+    const std::int32_t tile = map.getTile(column, 2);
+    EXPECT_TRUE(tile < 1 || tile > 4) << column << ": " << tile;
+  }
+}
+
 TEST_F(FlamePitTest, WarnsThenErupts0_3sLaterFor0_5sBurnsTheHeroAndIsSpentUntilTheRestart) {
   FlamePit& pit = level();
   Quelbrand& p = hero();
