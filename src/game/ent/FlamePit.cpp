@@ -102,6 +102,8 @@ void FlamePit::stopErupt(GxTimer*) {
 }
 
 void FlamePit::destroy() {
+  // The list may hold the last reference.
+  gx::Ref<FlamePit> keep(this);
   // A pending timer holds the pit and would call it after its end.
   cancelTimer();
   if (marker) marker->destroy();

@@ -85,6 +85,8 @@ void Saw::cut(Quelbrand* player) {
 }
 
 void Saw::destroy() {
+  // The list may hold the last reference.
+  gx::Ref<Saw> keep(this);
   GxSprite::destroy();
   std::erase_if(saws, [this](const gx::Ref<Saw>& saw) { return saw.get() == this; });
   if (!counted) return;
