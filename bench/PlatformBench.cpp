@@ -49,6 +49,7 @@ struct Quads {
 
 struct Scene {
   Scene() {
+    setenv("KESTRANE_HEADLESS", "1", 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     WindowOptions o;
     o.width = 640;

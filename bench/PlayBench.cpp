@@ -108,6 +108,7 @@ std::string trapLevel() {
 
 struct Level {
   explicit Level(const std::string& text) {
+    setenv("KESTRANE_HEADLESS", "1", 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::current_path(std::filesystem::canonical("/proc/self/exe").parent_path());

@@ -18,6 +18,7 @@
 namespace {
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
+  setenv("KESTRANE_HEADLESS", "1", 0);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const auto saves = std::filesystem::temp_directory_path() / "kestrane-startup-bench";

@@ -1,7 +1,8 @@
 // Feeds arbitrary text to the level loader, as a level file from outside the
 // executable would be. Whatever it reads, it must not crash, every entity it
 // makes must be of a class declared creatable from level data, and every
-// tilemap must stay within the cell limit.
+// tilemap must stay within the cell limit and hold the cells its size
+// declares; a level that loads has exactly one spawn point.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -55,12 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const gx::Error&) {
     return 0;
   }
-  for (const auto& entity : loader->entities)
+  int heroes = 0;
+  for (const auto& entity : loader->entities) {
     if (!entity->getClass()->isDataClass()) std::abort();
-  for (const auto& tilemap : loader->tilemaps)
-    if (std::int64_t{tilemap->widthInTiles} * tilemap->heightInTiles >
-        game::util::TiledLoader::MAX_LAYER_CELLS)
-      std::abort();
+    if (entity->getClass()->name() == game::util::TiledLoader::PLAYER_CLASS) ++heroes;
+  }
+  if (heroes != 1) std::abort();  // no lobby: the single player's hero
+  for (const auto& tilemap : loader->tilemaps) {
+    const std::int64_t cells = std::int64_t{tilemap->widthInTiles} * tilemap->heightInTiles;
+    if (cells > game::util::TiledLoader::MAX_LAYER_CELLS) std::abort();
+    if (cells > 0 && static_cast<std::int64_t>(tilemap->getData().size()) != cells) std::abort();
+  }
   // The caller owns what was built, and ends it as a play state would.
   for (const auto& entity : loader->entities) entity->destroy();
   for (const auto& tilemap : loader->tilemaps) tilemap->destroy();

@@ -42,10 +42,13 @@ void AchievementsMgr::load() {
   gx::GxG::save->close();
 }
 
-void AchievementsMgr::save() {
-  if (!Reg::bindSave()) return;
+bool AchievementsMgr::save() {
+  if (!Reg::bindSave()) return false;
   gx::Record* data = util::SaveFields::data();
-  if (!data) return gx::GxG::save->destroy();
+  if (!data) {
+    gx::GxG::save->destroy();
+    return false;
+  }
   for (std::size_t i = 0; i < instances.size(); ++i) {
     gx::Ref<AchievementsSaveData> stored(
         dynamic_cast<AchievementsSaveData*>(data->get(slotKey(i)).asObject()));
@@ -58,7 +61,7 @@ void AchievementsMgr::save() {
   auto names = gx::make<gx::StringMap>();
   for (const auto& [name, stored] : achievementsMap) names->set(name, stored);
   data->set("achievements", gx::Dynamic(names));
-  gx::GxG::save->close();
+  return gx::GxG::save->close();
 }
 
 void AchievementsMgr::onAchievementStored(const std::string& name) {

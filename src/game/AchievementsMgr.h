@@ -26,7 +26,8 @@ class AchievementsMgr : public gx::Object {
   // Reads the counters and the stored names from the save slot; a value of
   // another type (only a damaged slot holds one) is left alone.
   static void load();
-  static void save();
+  // False when the slot could not be opened or written.
+  static bool save();
   static void onAchievementStored(const std::string& name);
 
   // Passes the event on when this slot plays in the running level.

@@ -145,7 +145,8 @@ bool Reg::bindSave() {
   return GxG::save->bind(menu::LvlData::SAVE_ID, {AchievementsSaveData::staticClass()});
 }
 
-void Reg::saveOpts() {
+bool Reg::saveOpts() {
+  bool saved = false;
   if (bindSave()) {
     if (gx::Record* data = SaveFields::data()) {
       data->set("opt_useFlash", useFlash);
@@ -156,12 +157,13 @@ void Reg::saveOpts() {
       data->set("opt_zoom", zoom);
       data->set("opt_lvlPage", lvlPage);
       data->set("opt_langIdx", langIdx);
-      GxG::save->close();
+      saved = GxG::save->close();
     } else {
       GxG::save->destroy();
     }
   }
-  if (singlePlayerGP) singlePlayerGP->save();
+  if (singlePlayerGP) saved = singlePlayerGP->save() && saved;
+  return saved;
 }
 
 void Reg::loadOpts() {

@@ -79,7 +79,9 @@ class Reg {
   // Player indices outside 0..3 are ignored.
   static void sendPlayerEvent(AchievementEvent event, std::int32_t playerIdx);
   static void updateAchievements(double dt);
-  static void saveOpts();
+  // Writes the options and the single player's keys; false when the slot
+  // could not be opened or written (the slot logs why).
+  static bool saveOpts();
   // Reads the options from the save slot. A value of the wrong type counts as
   // missing; the language index is reduced to 0..4, the zoom taken as at
   // least 1 and at most what the display can show, the volumes to 0..1.

@@ -76,6 +76,8 @@ gx::Ref<Font> Font::registerFont(const std::string& fontName, const std::string&
   font->path = path;
   font->antiAliased = antiAliased;
   auto& fonts = registry().fonts;
+  // A file looked up by id before it was named goes by its name from now on.
+  registry().byId.erase(path);
   auto same = std::find_if(fonts.begin(), fonts.end(),
                            [&](const gx::Ref<Font>& f) { return f->fontName == fontName; });
   if (same != fonts.end())
@@ -106,6 +108,16 @@ gx::Ref<Font> Font::fallback() {
 gx::Ref<Font> Font::load(const std::string& id, bool antiAliased) {
   auto& byId = registry().byId;
   if (auto it = byId.find(id); it != byId.end()) return it->second;
+  // A file registered by name already keeps its latest registration, so one
+  // file draws one way (a pixel font stays sharp) whether it is named by id
+  // or by name.
+  const auto& fonts = registry().fonts;
+  for (auto f = fonts.rbegin(); f != fonts.rend(); ++f) {
+    if ((*f)->path != id) continue;
+    if (!(*f)->face(8, REGULAR)) return nullptr;
+    byId[id] = *f;
+    return *f;
+  }
   if (!ttfReady()) return nullptr;
   const std::string path = resolve(id);
   TTF_Font* probe = TTF_OpenFont(path.c_str(), 8);
@@ -151,6 +163,11 @@ void* Font::face(int size, int style) const {
   auto* f = static_cast<TTF_Font*>(it->second);
   if (f && TTF_GetFontStyle(f) != ttfStyle(style)) TTF_SetFontStyle(f, ttfStyle(style));
   return f;
+}
+
+bool Font::provides(std::uint32_t codePoint) const {
+  auto* f = static_cast<TTF_Font*>(face(12, REGULAR));
+  return f && TTF_GlyphIsProvided32(f, codePoint) != 0;
 }
 
 Font::Metrics Font::metrics(int size, int style) const {

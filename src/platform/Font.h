@@ -53,6 +53,9 @@ class Font : public gx::Object {
   // Whole pixels at a size (1..512 pixels) with a combination of Style bits.
   Metrics metrics(int size, int style) const;
   int measure(const std::string& utf8, int size, int style) const;
+  // Whether the file holds a glyph for the Unicode code point; false for a
+  // font that cannot be read.
+  bool provides(std::uint32_t codePoint) const;
   // The text in the colour 0xRRGGBB on transparent pixels, ascent + descent
   // high; null for an empty text or an unreadable font.
   gx::Ref<BitmapData> render(const std::string& utf8, int size, int style,

@@ -55,7 +55,8 @@ std::function<bool(const std::string&)> urlOpener;
 bool headlessDisplay() {
   const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
   if (!driver) driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && std::strcmp(driver, "dummy") == 0) return true;
+  if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+    return true;
 #if defined(__linux__)
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return true;
 #endif
@@ -95,6 +96,7 @@ Stage* Lib::init(const WindowOptions& options) {
   o.resizable = options.resizable;
   o.fullscreen = options.fullscreen;
   o.borderless = options.borderless;
+  o.allowHeadless = options.headless || headlessRequested();
   w.renderer = std::make_unique<Renderer>(o);
   w.stage = gx::make<Stage>(w.renderer.get());
   w.current = gx::make<Sprite>();
@@ -146,6 +148,12 @@ void Lib::setArgs(std::vector<std::string> args) {
 
 const std::vector<std::string>& Lib::args() {
   return arguments;
+}
+
+bool Lib::headlessRequested() {
+  if (std::find(arguments.begin(), arguments.end(), "--headless") != arguments.end()) return true;
+  const char* env = std::getenv("KESTRANE_HEADLESS");
+  return env && *env && std::strcmp(env, "0") != 0;
 }
 
 std::string Lib::executableDirectory() {

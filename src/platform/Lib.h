@@ -17,6 +17,9 @@ struct WindowOptions {
   bool resizable = true;
   bool fullscreen = false;
   bool borderless = false;
+  // The caller runs without a display on purpose (the headless runner);
+  // see Lib::headlessRequested for the user's way to ask.
+  bool headless = false;
 };
 
 // Process-wide services of the display platform: the window and its frame
@@ -63,6 +66,10 @@ class Lib {
   // The program's command-line arguments, without the program's name.
   static void setArgs(std::vector<std::string> args);
   static const std::vector<std::string>& args();
+  // Whether the user asked to run without a display: "--headless" among the
+  // arguments, or KESTRANE_HEADLESS set to anything but "" and "0". Without
+  // that, opening a window where there is no display fails.
+  static bool headlessRequested();
   // The folder that holds the running executable; empty when unknown.
   static std::string executableDirectory();
   // Milliseconds since the program started, as an integer; the scripted
@@ -77,7 +84,8 @@ class Lib {
   // Opens the window with its stage and the root sprite `current` on it.
   // Under SDL's dummy video driver the window is headless and drawn by the
   // software renderer, so capture() reads what was drawn. Throws gx::Error
-  // when a window is open already or SDL cannot make one.
+  // when a window is open already or SDL cannot make one, and when there is
+  // no display unless options.headless or headlessRequested().
   static Stage* init(const WindowOptions& options = {});
   // Closes the window and the sound output (playing sounds stop without
   // completing); display objects still held stay valid but are off the

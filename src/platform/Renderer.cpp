@@ -49,6 +49,17 @@ Renderer::Renderer(const Options& options) {
   if (current_) throw gx::Error("A window is already open");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw gx::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool headless = driver && std::strcmp(driver, "dummy") == 0;
+  // Without a display SDL falls back to drivers that draw nowhere: a game
+  // started that way would run unseen until someone killed it.
+  if ((headless || (driver && std::strcmp(driver, "offscreen") == 0)) && !options.allowHeadless) {
+    const std::string name = driver;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw gx::Error(std::string(NO_DISPLAY) + " (SDL's video driver is \"" + name +
+                    "\"): run the game on a desktop, or pass --headless or set "
+                    "KESTRANE_HEADLESS=1 to run it without a window");
+  }
   // Naming a renderer turns batching off unless asked for explicitly.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   Uint32 flags = SDL_WINDOW_SHOWN;
@@ -62,8 +73,6 @@ Renderer::Renderer(const Options& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw gx::Error("Cannot open the window: " + why);
   }
-  const char* driver = SDL_GetCurrentVideoDriver();
-  bool headless = driver && std::strcmp(driver, "dummy") == 0;
   // No vsync: the frame loop paces itself.
   if (!headless) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) {

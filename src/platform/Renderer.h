@@ -27,9 +27,17 @@ class Renderer : public RenderTarget {
     bool resizable = true;
     bool fullscreen = false;
     bool borderless = false;
+    // A run without a display (SDL's dummy or off-screen video driver) is
+    // allowed; otherwise it is refused with NO_DISPLAY.
+    bool allowHeadless = false;
   };
 
-  // Throws gx::Error when SDL cannot give a window or a renderer.
+  // The start of the error thrown when no display exists and no run without
+  // one was asked for.
+  static constexpr const char* NO_DISPLAY = "No display found";
+
+  // Throws gx::Error when SDL cannot give a window or a renderer, or when it
+  // finds no display and allowHeadless is off.
   explicit Renderer(const Options& options);
   ~Renderer() override;
   Renderer(const Renderer&) = delete;

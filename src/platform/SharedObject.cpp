@@ -2,17 +2,18 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #ifdef _WIN32
 #include <process.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 #include "platform/Lib.h"
@@ -28,9 +29,14 @@ std::string& storageOverride() {
   return dir;
 }
 
+// The system's words for the last error of a call.
+std::string cause(int error) {
+  return std::generic_category().message(error);
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw gx::Error("Cannot open " + path);
+  if (!in) throw gx::Error("Cannot open " + path + ": " + cause(errno));
   std::ostringstream s;
   s << in.rdbuf();
   if (in.bad()) throw gx::Error("Cannot read " + path);
@@ -86,26 +92,66 @@ std::pair<int, std::string> createTemporary(const std::string& path) {
     std::string tmp = stem + std::to_string(n) + ".tmp";
     int fd = createExclusive(tmp);
     if (fd >= 0) return {fd, tmp};
-    if (errno != EEXIST && errno != ELOOP && errno != EISDIR) break;
+    if (errno != EEXIST && errno != ELOOP && errno != EISDIR)
+      throw gx::Error("Cannot write " + path + ": " + cause(errno));
   }
-  throw gx::Error("Cannot write " + path);
+  throw gx::Error("Cannot write " + path + ": no free temporary file name");
+}
+
+// Files <name>.sol.<pid>.<n>.tmp of writers that are gone: a kill during a
+// write leaves them, and no later write would ever take their names.
+void removeStaleTemporaries(const std::string& path) {
+  const fs::path slot(path);
+  const std::string prefix = slot.filename().string() + ".";
+  std::error_code ec;
+  fs::directory_iterator it(slot.parent_path(), ec);
+  if (ec) return;
+  for (const fs::directory_entry& entry : it) {
+    const std::string file = entry.path().filename().string();
+    if (file.size() <= prefix.size() + 4 || file.compare(0, prefix.size(), prefix) != 0 ||
+        file.compare(file.size() - 4, 4, ".tmp") != 0)
+      continue;
+    // <pid>.<n> between the prefix and ".tmp", both decimal.
+    const std::string middle = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+    const std::size_t dot = middle.find('.');
+    const auto decimal = [](const std::string& t) {
+      return !t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dot == std::string::npos || !decimal(middle.substr(0, dot)) ||
+        !decimal(middle.substr(dot + 1)))
+      continue;
+    const auto pid = static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+    if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    // Only what a writer makes: a file (or a link put there), never a folder.
+    const fs::file_status st = fs::symlink_status(entry.path(), ec);
+    if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st))) continue;
+    ::unlink(entry.path().c_str());
+  }
 }
 
 // Writes the whole text to a new temporary file, puts it on disk, then renames
 // it over the slot file, so the slot holds either the old text or the new one.
 void writeFileSafely(const std::string& path, const std::string& text) {
   auto [fd, tmp] = createTemporary(path);
-  bool ok = writeAll(fd, text);
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  int error = 0;
+  errno = 0;
+  const auto check = [&error](bool done) {
+    if (!done && !error) error = errno ? errno : EIO;
+  };
+  check(writeAll(fd, text));
+  check(::fsync(fd) == 0);
+  check(::close(fd) == 0);
+  if (!error) check(::rename(tmp.c_str(), path.c_str()) == 0);
+  if (error) {
     ::unlink(tmp.c_str());
-    throw gx::Error("Cannot write " + path);
+    throw gx::Error("Cannot write " + path + ": " + cause(error));
   }
-  if (!syncFolder(fs::path(path).parent_path().string())) throw gx::Error("Cannot write " + path);
+  if (!syncFolder(fs::path(path).parent_path().string()))
+    throw gx::Error("Cannot write " + path + ": " + cause(errno));
 }
 #else
+void removeStaleTemporaries(const std::string&) {}
+
 void writeFileSafely(const std::string& path, const std::string& text) {
   const std::string tmp = path + "." + std::to_string(::_getpid()) + ".tmp";
   std::FILE* f = std::fopen(tmp.c_str(), "wbx");  // only where nothing is
@@ -155,16 +201,21 @@ gx::Ref<SharedObject> SharedObject::getLocal(const std::string& name, Codec code
   so->path_ = dir + "/" + "/" + name + ".sol";  // the local path between the slashes is empty
   so->codec_ = std::move(codec);
 
+  removeStaleTemporaries(so->path_);
   std::string text;
   std::error_code ec;
   bool tooLarge = false;
-  if (fs::exists(so->path_, ec)) {
+  const fs::file_status st = fs::status(so->path_, ec);
+  if (fs::exists(st)) {
+    // A folder, a pipe or a device in the slot's place is no slot: reading a
+    // pipe would wait for ever.
+    if (!fs::is_regular_file(st)) throw gx::Error("Cannot open " + so->path_ + ": not a file");
     std::uintmax_t size = fs::file_size(so->path_, ec);
-    if (ec) throw gx::Error("Cannot open " + so->path_);
+    if (ec) throw gx::Error("Cannot open " + so->path_ + ": " + ec.message());
     tooLarge = size > MAX_FILE_SIZE;
     if (!tooLarge) text = readFile(so->path_);
-  } else if (ec) {
-    throw gx::Error("Cannot open " + so->path_);
+  } else if (ec && st.type() != fs::file_type::not_found) {
+    throw gx::Error("Cannot open " + so->path_ + ": " + ec.message());
   }
   if (text.empty() && !tooLarge) {
     so->data = gx::make<gx::Record>();
@@ -192,7 +243,9 @@ SharedObjectFlushStatus SharedObject::flush(std::int32_t) {
   if (text.size() > MAX_FILE_SIZE) throw gx::Error("Cannot write " + path_ + ": too large");
   std::error_code ec;
   fs::create_directories(fs::path(path_).parent_path(), ec);
-  if (ec) throw gx::Error("Cannot create " + fs::path(path_).parent_path().string());
+  if (ec)
+    throw gx::Error("Cannot create " + fs::path(path_).parent_path().string() + ": " +
+                    ec.message());
   writeFileSafely(path_, text);
   return SharedObjectFlushStatus::FLUSHED;
 }

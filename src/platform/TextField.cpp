@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
 #include "platform/RenderTarget.h"
+#include "platform/Utf8.h"
 #include "runtime/Make.h"
 
 namespace platform {
@@ -13,59 +14,6 @@ namespace platform {
 namespace {
 
 constexpr double GUTTER = 2;
-
-// Malformed bytes read as U+FFFD, one per byte.
-std::u32string decode(const std::string& s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    bool ok = extra >= 0;
-    for (int k = 1; ok && k <= extra; ++k) {
-      if (i + k >= s.size()) {
-        ok = false;
-        break;
-      }
-      const auto n = static_cast<unsigned char>(s[i + k]);
-      if ((n >> 6) != 2) ok = false;
-      c = (c << 6) | (n & 0x3F);
-    }
-    if (!ok || c > 0x10FFFF) {
-      out.push_back(0xFFFD);
-      ++i;
-    } else {
-      out.push_back(c);
-      i += extra + 1;
-    }
-  }
-  return out;
-}
-
-std::string encode(const char32_t* p, std::size_t n) {
-  std::string out;
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const char32_t c = p[i];
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return out;
-}
 
 bool isBreak(char32_t c) {
   return c == U'\n' || c == U'\r';
@@ -118,7 +66,7 @@ void TextField::invalidate() {
 
 void TextField::set_text(const std::string& text) {
   text_ = text;
-  chars_ = decode(text);
+  chars_ = Utf8::decode(text);
   formats_.assign(chars_.size(), defaultChar_);
   invalidate();
 }
@@ -209,7 +157,8 @@ void TextField::eachRun(std::size_t begin, std::size_t end, F f) const {
 int TextField::measure(std::size_t begin, std::size_t end) const {
   int width = 0;
   eachRun(begin, end, [&](std::size_t b, std::size_t e, const CharFormat& f) {
-    if (Font* font = fontOf(f)) width += font->measure(encode(&chars_[b], e - b), f.size, f.style);
+    if (Font* font = fontOf(f))
+      width += font->measure(Utf8::encode(&chars_[b], e - b), f.size, f.style);
   });
   return width;
 }
@@ -335,7 +284,7 @@ void TextField::renderContent() {
     eachRun(line.start, line.end, [&](std::size_t b, std::size_t e, const CharFormat& f) {
       Font* font = fontOf(f);
       if (!font) return;
-      const std::string run = encode(&chars_[b], e - b);
+      const std::string run = Utf8::encode(&chars_[b], e - b);
       const double top = line.y + line.ascent - font->metrics(f.size, f.style).ascent;
       if (gx::Ref<BitmapData> glyphs = font->render(run, f.size, f.style, f.color))
         content_->copyPixels(*glyphs, glyphs->rect(), Point(x, top), nullptr, nullptr, true);

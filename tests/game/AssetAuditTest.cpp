@@ -5,14 +5,19 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Loudness.h"
+#include "Palette.h"
 #include "gx/util/GxSaveReader.h"
 #include "platform/BitmapData.h"
 #include "runtime/Array.h"
@@ -392,6 +397,32 @@ TEST(AssetAuditTest, ScreenFillersAndFixedPointsAreLargeEnough) {
   EXPECT_GT(mortar->height(), 36);
 }
 
+// The level and the menus show the backdrop unscaled from (-16, -16) in a
+// 320 x 180 view: that corner is the scene players see. Every column of it
+// has sky at the top and land (mountains, hills, ground) at the bottom, and
+// land fills a fair share of it.
+TEST(AssetAuditTest, TheBackdropsSeenCornerShowsLandUnderTheSky) {
+  using namespace content;
+  auto b = platform::BitmapData::fromFile((ROOT / "assets/images/background_720p.png").string());
+  const std::set<std::uint32_t> sky = {PALETTE[N], PALETTE[U], PALETTE[C], PALETTE[W]};
+  const std::set<std::uint32_t> land = {PALETTE[S], PALETTE[O], PALETTE[L], PALETTE[D]};
+  const int left = 16, top = 16, width = 320, height = 180;
+  int landPixels = 0;
+  std::set<std::uint32_t> colours;
+  for (int x = left; x < left + width; ++x) {
+    EXPECT_TRUE(sky.count(b->getPixel32(x, top))) << "sky at the top of column " << x;
+    EXPECT_TRUE(land.count(b->getPixel32(x, top + height - 1))) << "land under column " << x;
+    for (int y = top; y < top + height; ++y) {
+      const std::uint32_t c = b->getPixel32(x, y);
+      colours.insert(c);
+      landPixels += land.count(c) ? 1 : 0;
+    }
+  }
+  EXPECT_GE(colours.size(), 7u) << "sky bands, clouds, mountains and hills";
+  EXPECT_GT(landPixels, width * height / 4);
+  EXPECT_LT(landPixels, width * height * 3 / 4);
+}
+
 TEST(AssetAuditTest, EverySoundDecodes) {
   for (const auto& s : soundFiles()) {
     OggVorbis_File vf;
@@ -409,6 +440,49 @@ TEST(AssetAuditTest, EverySoundDecodes) {
     EXPECT_GT(total, 0) << s;
     ov_clear(&vf);
   }
+}
+
+// Decoded to mono: the channels averaged.
+std::vector<float> decodeMono(const fs::path& file, int& rate) {
+  OggVorbis_File vf;
+  if (ov_fopen(file.string().c_str(), &vf) != 0) return {};
+  const vorbis_info* info = ov_info(&vf, -1);
+  rate = static_cast<int>(info->rate);
+  const int channels = info->channels;
+  std::vector<float> out;
+  float** pcm = nullptr;
+  int bit = 0;
+  long n;
+  while ((n = ov_read_float(&vf, &pcm, 4096, &bit)) > 0)
+    for (long i = 0; i < n; ++i) {
+      float sum = 0;
+      for (int c = 0; c < channels; ++c) sum += pcm[c][i];
+      out.push_back(sum / static_cast<float>(channels));
+    }
+  ov_clear(&vf);
+  return out;
+}
+
+// Every sound sits centred on zero and at its kind's loudness (themes one
+// level, effects another; the volume file's factors apply on top when the
+// game plays them). The report lists each sound's figures.
+TEST(AssetAuditTest, EverySoundIsCentredAndAtItsKindsLoudness) {
+  namespace L = content::loudness;
+  std::vector<std::string> files = soundFiles();
+  files.push_back("assets/sounds/beep.ogg");
+  files.push_back("assets/sounds/gx.ogg");
+  std::ostringstream report;
+  for (const std::string& f : files) {
+    int rate = 0;
+    const std::vector<float> s = decodeMono(ROOT / f, rate);
+    ASSERT_FALSE(s.empty()) << f;
+    const bool theme = f.find("_theme") != std::string::npos;
+    const double dc = L::dcOffset(s), loud = L::loudnessDb(s, rate, theme);
+    report << f << ": DC " << dc << ", " << loud << " dBFS (target " << L::targetDb(theme) << ")\n";
+    EXPECT_LT(std::fabs(dc), L::MAX_DC) << f;
+    EXPECT_NEAR(loud, L::targetDb(theme), L::TOLERANCE_DB) << f;
+  }
+  std::cout << report.str();
 }
 
 TEST(AssetAuditTest, VolumeFileListsEverySoundWithItsFactor) {

@@ -11,6 +11,7 @@
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/LvlData.h"
+#include "game/menu/MenuBackground.h"
 #include "game/util/MultiScaleMode.h"
 #include "gx/GxCamera.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
@@ -97,11 +98,25 @@ TEST_F(PlayStateTest, BuildsTheLevelIntoItsGroupsAndStandsStillInTheFirstFrame) 
   EXPECT_EQ(hero().velocity->x, 0);
 }
 
+// Broken files and files that would build a broken level end alike: the
+// reason is logged and the menus come back.
 TEST_F(PlayStateTest, ALevelThatCannotBeBuiltGoesBackToTheMenus) {
-  start("<map>not a level");
-  run->frame();
-  EXPECT_EQ(run->state<PlayState>(), nullptr);
-  EXPECT_EQ(game::Reg::s, nullptr);
+  const std::pair<std::string, std::string> cases[] = {
+      {"<map>not a level", "XML parse error: "},
+      {gametest::slurp(KESTRANE_TEST_DATA "/levels/editor/base64-zlib.tmx"),
+       "tile layer 1 is in base64 encoding with zlib compression; only CSV tile data is read"},
+      {drawnLevel({"..P.", "####"}), "level has no Spawn object"},
+  };
+  for (const auto& [level, reason] : cases) {
+    testing::internal::CaptureStdout();
+    start(level);
+    run->frame();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.rfind("Could not build the level: " + reason, 0), 0u) << log;
+    EXPECT_EQ(run->state<PlayState>(), nullptr);
+    EXPECT_NE(run->state<game::menu::MenuBackground>(), nullptr);
+    EXPECT_EQ(game::Reg::s, nullptr);
+  }
 }
 
 TEST_F(PlayStateTest, ALevelWithoutAnExitIsNeverOverlapped) {

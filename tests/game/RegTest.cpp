@@ -7,12 +7,14 @@
 
 #include "GameFixture.h"
 #include "game/AchievementsMgr.h"
+#include "game/AchievementsSaveData.h"
 #include "game/Translation.h"
 #include "game/menu/LvlData.h"
 #include "game/util/GamePad.h"
 #include "gx/GxG.h"
 #include "gx/util/GxSave.h"
 #include "gx/util/GxSaveWriter.h"
+#include "platform/SharedObject.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -177,6 +179,49 @@ TEST_F(RegTest, TheSlotMayHoldTheGamesSaveRecordsAndNoOtherClass) {
   Reg::loadOpts();
   EXPECT_EQ(Reg::zoom, 2);
   EXPECT_EQ(gametest::slurp(slot("quelbrand").string() + ".bad"), text);
+}
+
+// A slot whose top value was one of the game's save records once stopped all
+// saving for good: options, progress and achievements were dropped at every
+// save without a word. It is kept aside, and everything saves again.
+TEST_F(RegTest, ARecordInTheSlotsPlaceIsKeptAsideAndEverythingSavesAfterwards) {
+  game::AchievementsMgr::init();
+  auto stored = gx::make<game::AchievementsSaveData>();
+  stored->crushDeaths = 3;
+  const std::string text = gx::util::GxSaveWriter::write(gx::Dynamic(stored));
+  gametest::spill(slot("quelbrand"), text);
+  testing::internal::CaptureStdout();
+  Reg::loadOpts();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Could not unserialize SharedObject: Invalid object\n");
+  EXPECT_EQ(gametest::slurp(slot("quelbrand").string() + ".bad"), text);
+
+  Reg::zoom = 1;
+  EXPECT_TRUE(Reg::saveOpts());
+  EXPECT_TRUE(game::menu::LvlData::setTotal(12));
+  game::AchievementsMgr::instances[0]->crushDeaths = 5;
+  EXPECT_TRUE(game::AchievementsMgr::save());
+  game::initGameStatics();
+  Reg::loadOpts();
+  Reg::loadAchievements();
+  EXPECT_EQ(Reg::zoom, 1);
+  EXPECT_EQ(game::menu::LvlData::getTotal(), 12);
+  EXPECT_EQ(game::AchievementsMgr::instances[0]->crushDeaths, 5);
+}
+
+// Where progress is saved, a slot that cannot be written is told to the
+// game, and logged once.
+TEST_F(RegTest, SavesThatFailAreReportedToTheGame) {
+  Reg::loadOpts();
+  gametest::fs::remove(slot("quelbrand"));
+  gametest::fs::create_directories(slot("quelbrand"));  // a folder where the file belongs
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(Reg::saveOpts());
+  EXPECT_FALSE(game::menu::LvlData::setTotal(3));
+  EXPECT_FALSE(game::AchievementsMgr::save());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Could not open the save slot quelbrand: Cannot open " +
+                platform::SharedObject::getStorageDirectory() + "//quelbrand.sol: not a file\n");
 }
 
 TEST_F(RegTest, SavingControlsReplacesWhatIsNoArray) {

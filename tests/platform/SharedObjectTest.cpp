@@ -1,12 +1,16 @@
 #include "platform/SharedObject.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace {
 
@@ -174,6 +178,77 @@ TEST_F(SharedObjectTest, UnusableNamesAndFoldersFail) {
   SharedObject::setStorageDirectory((dir / "plain").string());
   auto so = open("slot");  // nothing to read there; the write is what fails
   EXPECT_THROW(so->flush(), gx::Error);
+}
+
+// A process that has ended: its id names no process (until the system gives
+// it out again, which it does not do at once).
+pid_t goneProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// A kill during a write leaves the temporary file behind; the next opening
+// of the slot removes those of processes that are gone, and nothing else.
+TEST_F(SharedObjectTest, StaleTemporaryFilesOfTheSlotAreRemovedWhenItIsOpened) {
+  const fs::path saves = dir / "saves";
+  fs::create_directories(saves);
+  const std::string gone = std::to_string(goneProcess());
+  const std::string mine = std::to_string(::getpid());
+  for (const std::string& name :
+       {"slot.sol." + gone + ".0.tmp", "slot.sol." + gone + ".7.tmp", "slot.sol." + mine + ".0.tmp",
+        "other.sol." + gone + ".0.tmp", "slot.sol." + gone + ".x.tmp", "slot.sol." + gone + ".tmp",
+        std::string("slot.sol.1.0.tmp"), "slot.sol." + gone + ".0.tmp.keep"})
+    std::ofstream(saves / name) << "partial";
+  fs::create_symlink(dir / "elsewhere", saves / ("slot.sol." + gone + ".1.tmp"));
+  fs::create_directory(saves / ("slot.sol." + gone + ".2.tmp"));
+  std::ofstream(saves / "slot.sol") << "kept";
+
+  EXPECT_EQ(open("slot")->data.get("text").asString(), "kept");
+  // Process 1 is never gone; a folder is never a writer's.
+  std::vector<std::string> kept = {
+      "other.sol." + gone + ".0.tmp",     "slot.sol",
+      "slot.sol." + gone + ".0.tmp.keep", "slot.sol." + gone + ".2.tmp",
+      "slot.sol." + gone + ".tmp",        "slot.sol." + gone + ".x.tmp",
+      "slot.sol." + mine + ".0.tmp",      "slot.sol.1.0.tmp"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(listing(), kept);
+}
+
+// Whatever stands in the slot's place and is no file cannot be a slot (a
+// pipe would make the read wait for ever); the error says what went wrong.
+TEST_F(SharedObjectTest, ASlotThatIsNoFileCannotBeOpened) {
+  const fs::path saves = dir / "saves";
+  fs::create_directories(saves);
+  fs::create_directory(file("folder"));
+  ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", file("device"));
+  for (const char* name : {"folder", "pipe", "device"}) {
+    try {
+      open(name);
+      ADD_FAILURE() << name << " opened";
+    } catch (const gx::Error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot open " + (dir / "saves").string() + "//" + name + ".sol: not a file");
+    }
+  }
+}
+
+// The cause of a failed write is part of its error.
+TEST_F(SharedObjectTest, AFailedWriteSaysWhy) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "plain") << "x";
+  SharedObject::setStorageDirectory((dir / "plain").string());
+  auto so = open("slot");
+  try {
+    so->flush();
+    ADD_FAILURE() << "written";
+  } catch (const gx::Error& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create " + (dir / "plain").string() + ": " +
+                                         std::generic_category().message(ENOTDIR));
+  }
 }
 
 TEST_F(SharedObjectTest, StorageDirectoryComesFromTheOverrideThenTheEnvironment) {

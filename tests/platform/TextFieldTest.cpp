@@ -197,11 +197,30 @@ TEST_F(TextFieldTest, UnknownFontNamesUseTheFirstRegisteredFontAndBadFilesDrawNo
   auto bmp = make<BitmapData>(10, 10, true, 0u);
   f->drawTo(*bmp, platform::Matrix());
   EXPECT_EQ(inked(*bmp).count, 0);
+  testing::internal::CaptureStdout();
   EXPECT_FALSE(Font::load("assets/fonts/none.ttf"));
-  gx::Ref<Font> loaded = Font::load("assets/fonts/arial.ttf");
+  EXPECT_FALSE(Font::load("assets/fonts/other.ttf"));
+  testing::internal::GetCapturedStdout();
+}
+
+// A file has one look: named by its path it is the font registered for that
+// path, pixel font or not, whichever came first; a file nobody registered
+// goes by the family name inside it.
+TEST_F(TextFieldTest, AFontFileLoadedByIdIsTheOneRegisteredForIt) {
+  gx::Ref<Font> pixel = Font::load("assets/fonts/nokiafc22.ttf");
+  ASSERT_TRUE(pixel);
+  EXPECT_EQ(pixel->fontName, PIXEL);
+  EXPECT_FALSE(pixel->antiAliased);
+  EXPECT_EQ(Font::load("assets/fonts/arial.ttf"), Font::find(SANS));
+
+  Font::clearRegistry();
+  gx::Ref<Font> loaded = Font::load("assets/fonts/nokiafc22.ttf");
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->fontName, "Liberation Sans");
-  EXPECT_EQ(Font::find("Liberation Sans"), loaded);
+  EXPECT_NE(loaded->fontName, PIXEL);
+  EXPECT_EQ(Font::find(loaded->fontName), loaded);
+  // Named afterwards, the file goes by that name when loaded by id again.
+  gx::Ref<Font> named = Font::registerFont(PIXEL, "assets/fonts/nokiafc22.ttf", false);
+  EXPECT_EQ(Font::load("assets/fonts/nokiafc22.ttf"), named);
 }
 
 }  // namespace

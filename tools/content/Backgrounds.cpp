@@ -54,22 +54,28 @@ void cloud(Canvas& c, int x, int y, int w) {
 
 }  // namespace
 
+// The level and the menus show this picture unscaled from (-16, -16) in a
+// 320 x 180 view, so only its top-left corner is seen: the scene (sky,
+// clouds, snowy mountains, hills down to the ground) is composed inside the
+// first 352 x 212 pixels, which a camera shake of 16 pixels can reveal. The
+// rest carries the ridges on to the right and the ground below, for larger
+// views.
 void makeBackgrounds(Output& out) {
   Rng rng(720);
   Canvas bg(BW, BH);
-  sky(bg, {{0, N}, {60, U}, {150, C}, {235, W}});
+  sky(bg, {{0, N}, {28, U}, {78, C}, {122, W}});
   for (int i = 0; i < 9; ++i) {
     // One draw per statement: argument order is up to the compiler.
     int r = 30 + rng.below(40);
-    int y = 40 + rng.below(90);
-    int x = 30 + i * 73 + rng.below(30);
+    int y = 24 + rng.below(50);
+    int x = 20 + i * 73 + rng.below(30);
     cloud(bg, x, y, r);
   }
-  ridge(bg, rng, 215, 55, 60, S, W);
-  ridge(bg, rng, 240, 30, 45, O, CLEAR);
-  ridge(bg, rng, 262, 18, 30, L, CLEAR);
-  ridge(bg, rng, 285, 12, 22, D, CLEAR);
-  bg.rect(0, 300, BW, 60, D);
+  ridge(bg, rng, 142, 40, 45, S, W);
+  ridge(bg, rng, 162, 22, 36, O, CLEAR);
+  ridge(bg, rng, 178, 13, 26, L, CLEAR);
+  ridge(bg, rng, 192, 8, 18, D, CLEAR);
+  bg.rect(0, 200, BW, BH - 200, D);
   out.image("assets/images/background_720p.png", bg);
 
   // Night: black at the rim, a dithered dark navy glow in the middle, so a

@@ -36,8 +36,10 @@ void castle(Canvas& c, int x, int y, int wall, int roof, int window) {
   c.ellipse(x + 60, y + 60, 10, 8, K);
 }
 
+// The backdrop's scene as the levels show it: its top-left corner, where the
+// sky, the mountains and the hills are composed.
 Canvas sky(const Output& out) {
-  return out.picture("assets/images/background_720p.png").resized(PW, PH);
+  return out.picture("assets/images/background_720p.png").crop(0, 0, 352, 198).resized(PW, PH);
 }
 
 Canvas panel(const Output& out, int n) {

@@ -145,6 +145,7 @@ struct Job {
   std::string path, type;
   std::function<Samples()> make;
   float quality;
+  bool loop = false;  // plays round and round: its seam must stay whole
 };
 
 }  // namespace
@@ -154,10 +155,10 @@ void makeSounds(Output& out) {
   const char* themes[] = {"final_boss_theme", "boss_theme", "castle_theme",
                           "game_snow_theme",  "game_theme", "menu_theme"};
   for (const char* t : themes)
-    jobs.push_back(
-        {std::string("assets/audio/") + t + ".ogg", "MUSIC", [t] { return makeTheme(t); }, 0.0f});
-  jobs.push_back({"assets/audio/rain.ogg", "SOUND", rain, 0.0f});
-  jobs.push_back({"assets/audio/lava.ogg", "SOUND", lava, 0.0f});
+    jobs.push_back({std::string("assets/audio/") + t + ".ogg", "MUSIC",
+                    [t] { return makeTheme(t); }, 0.0f, true});
+  jobs.push_back({"assets/audio/rain.ogg", "SOUND", rain, 0.0f, true});
+  jobs.push_back({"assets/audio/lava.ogg", "SOUND", lava, 0.0f, true});
   unsigned seed = 1;
   for (const auto& [id, layers] : effects()) {
     auto ls = layers;
@@ -168,11 +169,11 @@ void makeSounds(Output& out) {
                       for (std::size_t i = 0; i < ls.size(); ++i) addLayer(s, ls[i], sd * 31 + i);
                       return s;
                     },
-                    0.3f});
+                    0.3f, false});
   }
   for (int n = 1; n <= 9; ++n)
     jobs.push_back({"assets/audio/step_" + std::to_string(n) + ".ogg", "SOUND",
-                    [n] { return step(n); }, 0.3f});
+                    [n] { return step(n); }, 0.3f, false});
   // The engine's own two sounds: the log beep and the splash jingle.
   jobs.push_back({"assets/sounds/beep.ogg", "SOUND",
                   [] {
@@ -180,7 +181,7 @@ void makeSounds(Output& out) {
                     addLayer(s, ly(SIN, 0, 0.15, 880, 880, 0.6, 1), 1);
                     return s;
                   },
-                  0.3f});
+                  0.3f, false});
   jobs.push_back({"assets/sounds/gx.ogg", "SOUND",
                   [] {
                     Samples s;
@@ -190,13 +191,11 @@ void makeSounds(Output& out) {
                                i);
                     return s;
                   },
-                  0.3f});
+                  0.3f, false});
   for (const auto& j : jobs) {
     std::string bytes;
     if (out.audio()) {
-      Samples s = j.make();
-      normalize(s, j.type == "MUSIC" ? 0.8 : 0.9);
-      bytes = encodeOgg(s, j.quality);
+      bytes = encodeLevelled(j.make(), j.quality, j.type == "MUSIC", j.loop);
     }
     out.sound(j.path, bytes, j.type);
   }

@@ -1,11 +1,14 @@
 #include "Synth.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
+#include "Loudness.h"
 #include "Rng.h"
 
 namespace content {
@@ -67,11 +70,68 @@ void makeLoop(Samples& s, double fade) {
   s.resize(keep);
 }
 
-void normalize(Samples& s, double peak) {
-  float m = 0;
-  for (float v : s) m = std::max(m, std::fabs(v));
-  if (m <= 0) return;
-  for (float& v : s) v = static_cast<float>(v * peak / m);
+namespace {
+
+void shift(Samples& s, double by) {
+  for (float& v : s) v = static_cast<float>(v + by);
+}
+
+// Peaks above the knee bend smoothly towards the ceiling instead of being
+// cut; the curve is odd, so it moves the middle of the sound very little.
+void limitPeaks(Samples& s, double ceiling) {
+  const double knee = 0.8 * ceiling, room = ceiling - knee;
+  for (float& v : s) {
+    const double a = std::fabs(v);
+    if (a <= knee) continue;
+    const double bent = knee + room * std::tanh((a - knee) / room);
+    v = static_cast<float>(v < 0 ? -bent : bent);
+  }
+}
+
+// Louder by db decibels (quieter when negative), peaks kept under the ceiling.
+void applyGain(Samples& s, double db) {
+  const double gain = std::pow(10.0, db / 20);
+  for (float& v : s) v = static_cast<float>(v * gain);
+  limitPeaks(s, loudness::PEAK);
+}
+
+struct MemoryFile {
+  const std::string* bytes;
+  std::size_t at = 0;
+};
+
+std::size_t readMemory(void* to, std::size_t size, std::size_t count, void* from) {
+  auto* f = static_cast<MemoryFile*>(from);
+  const std::size_t n = std::min(size * count, f->bytes->size() - f->at);
+  std::memcpy(to, f->bytes->data() + f->at, n);
+  f->at += n;
+  return size ? n / size : 0;
+}
+
+}  // namespace
+
+void removeDc(Samples& s, bool loop) {
+  const auto fade = static_cast<std::size_t>(0.004 * RATE);
+  // A fade moves the mean a little again; a second pass takes that out too.
+  for (int pass = 0; pass < 2; ++pass) {
+    shift(s, -loudness::dcOffset(s));
+    if (loop || s.size() <= 2 * fade) continue;
+    for (std::size_t i = 0; i < fade; ++i) {
+      const auto w = static_cast<float>(static_cast<double>(i) / fade);
+      s[i] *= w;
+      s[s.size() - 1 - i] *= w;
+    }
+  }
+}
+
+void setLoudness(Samples& s, bool theme) {
+  const double target = loudness::targetDb(theme);
+  for (int pass = 0; pass < 8; ++pass) {
+    const double gap = target - loudness::loudnessDb(s, RATE, theme);
+    if (std::fabs(gap) < 0.05) break;
+    applyGain(s, gap);
+  }
+  shift(s, -loudness::dcOffset(s));
 }
 
 std::string encodeOgg(const Samples& s, float quality) {
@@ -129,6 +189,34 @@ std::string encodeOgg(const Samples& s, float quality) {
   vorbis_comment_clear(&vc);
   vorbis_info_clear(&vi);
   return out;
+}
+
+Samples decodeOgg(const std::string& bytes) {
+  MemoryFile file{&bytes};
+  ov_callbacks callbacks{readMemory, nullptr, nullptr, nullptr};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0)
+    throw std::runtime_error("cannot read back an encoded sound");
+  Samples out;
+  float** pcm = nullptr;
+  int section = 0;
+  long n;
+  while ((n = ov_read_float(&vf, &pcm, 4096, &section)) > 0)
+    out.insert(out.end(), pcm[0], pcm[0] + n);
+  ov_clear(&vf);
+  return out;
+}
+
+std::string encodeLevelled(Samples s, float quality, bool theme, bool loop) {
+  removeDc(s, loop);
+  setLoudness(s, theme);
+  std::string bytes = encodeOgg(s, quality);
+  const double drift =
+      loudness::loudnessDb(decodeOgg(bytes), RATE, theme) - loudness::targetDb(theme);
+  if (std::fabs(drift) < 0.1) return bytes;
+  applyGain(s, -drift);
+  shift(s, -loudness::dcOffset(s));
+  return encodeOgg(s, quality);
 }
 
 }  // namespace content

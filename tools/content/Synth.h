@@ -29,9 +29,20 @@ struct Layer {
 void addLayer(Samples& out, const Layer& l, unsigned seed);
 // Makes a sound loop: its last `fade` seconds are faded into its start and cut.
 void makeLoop(Samples& s, double fade);
-// Scales the sound so its loudest sample is `peak`.
-void normalize(Samples& s, double peak);
+// Moves the sound's middle to zero. A sound that does not loop also fades in
+// and out over a few milliseconds, so the shift makes no click at its ends; a
+// loop is shifted only, which keeps its seam.
+void removeDc(Samples& s, bool loop);
+// Brings the sound to the loudness target of a theme or of an effect (see
+// Loudness.h), rounding off peaks above the ceiling on the way.
+void setLoudness(Samples& s, bool theme);
 // Encodes mono samples at RATE as Ogg Vorbis (quality -0.1 .. 1).
 std::string encodeOgg(const Samples& s, float quality);
+// The samples of an Ogg Vorbis file held in memory (the first channel).
+Samples decodeOgg(const std::string& bytes);
+// Levels the sound for its kind (removeDc, setLoudness) and encodes it.
+// Encoding moves the level a little, noise most, so the file is measured
+// once decoded and made again with that drift taken back.
+std::string encodeLevelled(Samples s, float quality, bool theme, bool loop);
 
 }  // namespace content

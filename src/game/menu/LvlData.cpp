@@ -27,10 +27,12 @@ std::int32_t LvlData::getTotal() {
   return gx::toInt(*v);
 }
 
-void LvlData::setTotal(std::int32_t n) {
-  if (!Reg::bindSave()) return;
-  if (gx::Record* data = util::SaveFields::data()) data->set("total", n);
-  gx::GxG::save->flush();
+bool LvlData::setTotal(std::int32_t n) {
+  if (!Reg::bindSave()) return false;
+  gx::Record* data = util::SaveFields::data();
+  if (!data) return false;
+  data->set("total", n);
+  return gx::GxG::save->flush();
 }
 
 bool LvlData::hasNext(std::int32_t i) {

@@ -23,8 +23,9 @@ class LvlData : public gx::Object {
 
   // The saved total; absent, negative or not a number reads as 0.
   static std::int32_t getTotal();
-  // Stores the total and writes the slot; the slot stays bound.
-  static void setTotal(std::int32_t n);
+  // Stores the total and writes the slot; the slot stays bound. False when
+  // the slot could not be opened or written: the progress is not kept.
+  static bool setTotal(std::int32_t n);
   // Whether the level list has an element i (0-based).
   static bool hasNext(std::int32_t i);
   // Reg::lvls anew from the carried "assets/order.txt" (one level a line,

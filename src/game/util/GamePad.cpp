@@ -53,10 +53,13 @@ void GamePad::load() {
   gx::GxG::save->close();
 }
 
-void GamePad::save() {
-  if (!Reg::bindSave()) return;
+bool GamePad::save() {
+  if (!Reg::bindSave()) return false;
   gx::Record* data = SaveFields::data();
-  if (!data || idx < 0 || idx > 3) return gx::GxG::save->destroy();
+  if (!data || idx < 0 || idx > 3) {
+    gx::GxG::save->destroy();
+    return false;
+  }
   gx::Ref<gx::Array> controls(data->get("controls").asArray());
   // A damaged slot may hold something else, or a shorter array, here.
   if (!controls) {
@@ -68,7 +71,7 @@ void GamePad::save() {
       idx,
       gx::Dynamic(gx::make<gx::Record>(std::initializer_list<std::pair<std::string, gx::Dynamic>>{
           {"jumpKey", jumpKey}, {"stopKey", stopKey}, {"stopRightKey", stopRightKey}})));
-  gx::GxG::save->close();
+  return gx::GxG::save->close();
 }
 
 // One action query: the controller predicate, the keyboard state, the key

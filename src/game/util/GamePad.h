@@ -40,7 +40,8 @@ class GamePad : public gx::Object {
   void load();
   // Writes the three movement keys into entry idx of "controls" (an array of
   // four entries, made anew when the slot has none or holds something else).
-  void save();
+  // False when the slot could not be opened or written.
+  bool save();
 
   // The six action queries. With a controller bound the keys are not read;
   // its stop and restart predicates read held buttons and sticks, so the

@@ -71,8 +71,6 @@ void TiledLoader::construct(const std::string& text) {
   time = 0;
   stopDisabled = jumpDisabled = rain = darkness = snow = false;
   hasSnowTiles = hasLavaTiles = hasCastleTiles = false;
-  objectCount = 0;
-  cellCount = 0;
 
   try {
     build(text);
@@ -99,6 +97,8 @@ void TiledLoader::build(const std::string& text) {
   if (!map) missingElement(doc, "map");
   bgColor = convertColor(requireAttribute(map, "backgroundcolor"));
   readMapProperties(map);
+  checkTileLayers(map);
+  checkObjects(map);
 
   ent::FlamePit::spawnCraters = false;
   for (pugi::xml_node child : map.children()) {
@@ -120,9 +120,12 @@ void TiledLoader::readMapProperties(const pugi::xml_node& map) {
   eachElement(properties, "property", [this](const pugi::xml_node& property) {
     const std::string_view name = requireAttribute(property, "name");
     // A flag is set by its presence, whatever its value says.
-    if (name == "time")
+    if (name == "time") {
       time = gx::parseDecimalPrefix(requireAttribute(property, "value"));
-    else if (name == "stopDisabled")
+      // The level's time limit: NaN, infinities, zero or less make no level.
+      if (!(std::isfinite(time) && time > 0))
+        throw gx::Error("map property time is not a positive number of seconds");
+    } else if (name == "stopDisabled")
       stopDisabled = true;
     else if (name == "jumpDisabled")
       jumpDisabled = true;
@@ -159,7 +162,28 @@ std::vector<std::int32_t> TiledLoader::CSVToArray(std::string_view csv, std::int
   }
 }
 
-void TiledLoader::handleTileLayer(const pugi::xml_node& layer) {
+void TiledLoader::checkTileLayers(const pugi::xml_node& map) {
+  // Every layer is a tilemap walked cell by cell: the level as a whole is
+  // bounded too, not only each layer, and all is checked before any is built.
+  std::int64_t cells = 0;
+  std::int32_t layers = 0;
+  eachElement(map, "layer", [&](const pugi::xml_node& layer) {
+    if (!childElement(layer, "data")) return;
+    if (++layers > MAX_TILE_LAYERS)
+      throw gx::Error("map has more than " + std::to_string(MAX_TILE_LAYERS) + " tile layers");
+    const auto [width, height] = layerSize(layer);
+    cells += std::int64_t{width} * height;
+    if (cells > MAX_LAYER_CELLS)
+      throw gx::Error("tile layers of more than " + std::to_string(MAX_LAYER_CELLS) +
+                      " cells together");
+  });
+  layers = 0;
+  eachElement(map, "layer", [&layers](const pugi::xml_node& layer) {
+    if (childElement(layer, "data")) checkTileLayer(layer, ++layers);
+  });
+}
+
+std::pair<std::int32_t, std::int32_t> TiledLoader::layerSize(const pugi::xml_node& layer) {
   const std::int32_t width =
       std::max(gx::parseDecimalIntPrefix(requireAttribute(layer, "width")), 0);
   const std::int32_t height =
@@ -167,14 +191,26 @@ void TiledLoader::handleTileLayer(const pugi::xml_node& layer) {
   if (std::int64_t{width} * height > MAX_LAYER_CELLS)
     throw gx::Error("layer of " + std::to_string(width) + " x " + std::to_string(height) +
                     " cells is larger than " + std::to_string(MAX_LAYER_CELLS) + " cells");
-  // Every layer is a tilemap walked cell by cell: the level as a whole is
-  // bounded too, not only each layer.
-  if (tilemaps.size() >= static_cast<std::size_t>(MAX_TILE_LAYERS))
-    throw gx::Error("map has more than " + std::to_string(MAX_TILE_LAYERS) + " tile layers");
-  cellCount += std::int64_t{width} * height;
-  if (cellCount > MAX_LAYER_CELLS)
-    throw gx::Error("tile layers of more than " + std::to_string(MAX_LAYER_CELLS) +
-                    " cells together");
+  return {width, height};
+}
+
+void TiledLoader::checkTileLayer(const pugi::xml_node& layer, std::int32_t number) {
+  const auto [width, height] = layerSize(layer);
+  const pugi::xml_node data = childElement(layer, "data");
+  const std::string name = "tile layer " + std::to_string(number);
+  checkTileData(data, name);
+  // The cells present, counted before any is read: a layer holds exactly
+  // the cells its size declares.
+  const std::int64_t present = countCsvCells(data.child_value());
+  if (present != std::int64_t{width} * height)
+    throw gx::Error(name + " has " + std::to_string(present) + " cells, not " +
+                    std::to_string(width) + " x " + std::to_string(height) + " = " +
+                    std::to_string(std::int64_t{width} * height));
+}
+
+void TiledLoader::handleTileLayer(const pugi::xml_node& layer) {
+  checkTileLayer(layer, static_cast<std::int32_t>(tilemaps.size()) + 1);
+  const auto [width, height] = layerSize(layer);
   const gx::Ref<gx::util::loaders::TextureRegion> sheet =
       ArtifactFix::artifactFix(Dynamic(TILE_SHEET), TILE_SIZE, TILE_SIZE);
   auto tilemap = gx::make<GxTilemap>();
@@ -233,24 +269,10 @@ std::optional<std::string> TiledLoader::getProperty(const pugi::xml_node& node,
 }
 
 void TiledLoader::handleObjLayer(const pugi::xml_node& group) {
-  // Counted first, so that a file with too many objects makes none.
-  eachElement(group, "object", [this](const pugi::xml_node&) {
-    if (++objectCount > MAX_OBJECTS)
-      throw gx::Error("objectgroup has more than " + std::to_string(MAX_OBJECTS) + " objects");
-  });
   eachElement(group, "object", [this](const pugi::xml_node& object) {
-    const gx::Class* cls = objectClass(object);
+    const gx::Class* cls = checkObject(object);
     const std::int32_t x = gx::parseDecimalIntPrefix(requireAttribute(object, "x"));
     const std::int32_t y = gx::parseDecimalIntPrefix(requireAttribute(object, "y"));
-    requireAttribute(object, "id");
-    // Every property is checked before anything is made, so a bad one
-    // changes nothing.
-    eachElement(childElement(object, "properties"), "property",
-                [cls](const pugi::xml_node& property) {
-                  const std::string name(requireAttribute(property, "name"));
-                  requireAttribute(property, "value");
-                  if (!cls->isDataField(name)) throw gx::Error("Invalid field:" + name);
-                });
     if (cls->name() == "ent.FlamePit") removeGrassTilesForFlamePit(x, y);
     if (cls->name() == PLAYER_CLASS)
       addPlayers(object, cls, x, y);
@@ -259,9 +281,76 @@ void TiledLoader::handleObjLayer(const pugi::xml_node& group) {
   });
 }
 
+void TiledLoader::checkObjects(const pugi::xml_node& map) const {
+  // Every object of the file is counted and checked before any is made, so
+  // a bad file costs no more than reading it and builds nothing.
+  std::int32_t count = 0;
+  eachElement(map, "objectgroup", [&count](const pugi::xml_node& group) {
+    eachElement(group, "object", [&count](const pugi::xml_node&) {
+      if (++count > MAX_OBJECTS)
+        throw gx::Error("map has more than " + std::to_string(MAX_OBJECTS) + " objects");
+    });
+  });
+  std::int32_t spawns = 0;
+  eachElement(map, "objectgroup", [&](const pugi::xml_node& group) {
+    eachElement(group, "object", [&](const pugi::xml_node& object) {
+      if (checkObject(object)->name() == PLAYER_CLASS) ++spawns;
+    });
+  });
+  // The spawn point is where the heroes start: a level has exactly one.
+  if (spawns == 0) throw gx::Error("level has no Spawn object");
+  if (spawns > 1)
+    throw gx::Error("level has " + std::to_string(spawns) + " Spawn objects; one is allowed");
+}
+
+const gx::Class* TiledLoader::checkObject(const pugi::xml_node& object) const {
+  const gx::Class* cls = objectClass(object);
+  requireAttribute(object, "x");
+  requireAttribute(object, "y");
+  requireAttribute(object, "id");
+  eachElement(childElement(object, "properties"), "property",
+              [cls](const pugi::xml_node& property) {
+                const std::string name(requireAttribute(property, "name"));
+                requireAttribute(property, "value");
+                if (!cls->isDataField(name)) throw gx::Error("Invalid field:" + name);
+              });
+  return cls;
+}
+
+void TiledLoader::checkTileData(const pugi::xml_node& data, const std::string& layer) {
+  // Tiled writes other forms than CSV on request (and an infinite map in
+  // chunks); read as CSV they would make a level of one empty cell.
+  if (childElement(data, "chunk"))
+    throw gx::Error(layer +
+                    " is stored in chunks (an infinite map); only fixed-size maps are read");
+  const std::string_view encoding = data.attribute("encoding").value();
+  const std::string_view compression = data.attribute("compression").value();
+  if (!encoding.empty() && encoding != "csv") {
+    std::string form = encoding == "base64" ? "base64" : "an unknown";
+    form += " encoding";
+    if (compression == "zlib" || compression == "gzip" || compression == "zstd")
+      form += " with " + std::string(compression) + " compression";
+    else if (!compression.empty())
+      form += " with an unknown compression";
+    throw gx::Error(layer + " is in " + form + "; only CSV tile data is read");
+  }
+  if (!compression.empty()) throw gx::Error(layer + " is compressed; only CSV tile data is read");
+  if (childElement(data, "tile"))
+    throw gx::Error(layer + " is in XML <tile> elements; only CSV tile data is read");
+}
+
+std::int64_t TiledLoader::countCsvCells(std::string_view csv) {
+  const bool blank = csv.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  return blank ? 0 : static_cast<std::int64_t>(std::count(csv.begin(), csv.end(), ',')) + 1;
+}
+
 const gx::Class* TiledLoader::objectClass(const pugi::xml_node& object) const {
   const std::string_view name = requireAttribute(object, "name");
   const std::string className = name == "Spawn" ? PLAYER_CLASS : "ent." + std::string(name);
+  // The hero comes only from the spawn point: by its own name it would be
+  // one hero more.
+  if (name != "Spawn" && className == PLAYER_CLASS)
+    throw gx::Error("Invalid class:" + className + " (the hero comes only from Spawn)");
   const gx::Class* cls = gx::Registry::instance().findClass(className);
   // Only classes declared creatable from level data: an object name never
   // reaches any other class.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -23,9 +24,14 @@ namespace game::util {
 //
 // Level text may come from outside the executable, so reading it is bounded:
 // the text's size, the number of tile layers, their cells (each and all
-// together) and the number of objects are limited, numbers are read by fixed decimal rules, and
-// level objects can only be of the classes declared creatable from data, with only the fields their
-// tables name. Every problem is a gx::Error for the caller; the loader catches nothing.
+// together) and the number of objects are limited, numbers are read by fixed
+// decimal rules, and level objects can only be of the classes declared
+// creatable from data, with only the fields their tables name. A file that
+// would build a broken level is refused too: tile data in another form than
+// CSV, a layer whose cells are not its declared size, no or several spawn
+// points, a hero by its class name, a time limit that is no positive number.
+// Everything is checked before anything is built. Every problem is a
+// gx::Error for the caller; the loader catches nothing.
 class TiledLoader : public gx::Object {
   GX_CLASS(TiledLoader, gx::Object)
  public:
@@ -94,16 +100,29 @@ class TiledLoader : public gx::Object {
  private:
   void build(const std::string& text);
   void readMapProperties(const pugi::xml_node& map);
+  // Counts and checks every object of the file; a level has one Spawn.
+  void checkObjects(const pugi::xml_node& map) const;
+  // The class of one object, its attributes and property names, checked.
+  const gx::Class* checkObject(const pugi::xml_node& object) const;
   // The class an object names, checked: a class created from level data.
   const gx::Class* objectClass(const pugi::xml_node& object) const;
+  // Tile data other than CSV (base64, compressed, XML tiles, chunks) is
+  // refused, naming its form.
+  static void checkTileData(const pugi::xml_node& data, const std::string& layer);
+  // Sizes, forms and cell counts of every tile layer, and their limits.
+  static void checkTileLayers(const pugi::xml_node& map);
+  // One tile layer's size, form and cell count; number counts from 1.
+  static void checkTileLayer(const pugi::xml_node& layer, std::int32_t number);
+  // Width and height in cells (unreadable or negative: 0), within the limit.
+  static std::pair<std::int32_t, std::int32_t> layerSize(const pugi::xml_node& layer);
+  // Cells of CSV text: its pieces, none when it is blank.
+  static std::int64_t countCsvCells(std::string_view csv);
   gx::Ref<gx::GxSprite> createEntity(const gx::Class* cls, gx::Args args) const;
   void addPlayers(const pugi::xml_node& object, const gx::Class* cls, std::int32_t x,
                   std::int32_t y);
   // Writes one level property into the entity's field, converted to the
   // field's type.
   static void writeField(gx::GxSprite& entity, const std::string& name, const gx::Dynamic& value);
-  std::int32_t objectCount = 0;
-  std::int64_t cellCount = 0;
 };
 
 }  // namespace game::util

@@ -5,7 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "gx/GxG.h"
+#include "gx/system/frontEnds/SoundFrontEnd.h"
+#include "platform/AssetType.h"
+#include "platform/Assets.h"
+#include "platform/BitmapData.h"
 #include "platform/Font.h"
+#include "platform/Sound.h"
 
 namespace gx::system {
 
@@ -27,6 +33,19 @@ const std::array<Piece, GxAssets::LOGO_PIECES>& pieces() {
   return table;
 }
 }  // namespace
+
+Ref<platform::BitmapData> GxAssets::getBitmapData(const std::string& id) {
+  return platform::Assets::getBitmapData(id);
+}
+
+Ref<platform::Sound> GxAssets::getSound(const std::string& id) {
+  return platform::Assets::getSound(id + ".ogg");
+}
+
+void GxAssets::cacheSounds() {
+  for (const std::string& id : platform::Assets::list(platform::AssetType::SOUND))
+    GxG::sound->cache(id);
+}
 
 void GxAssets::registerFonts() {
   auto keep = [](const std::string& name, const std::string& file, bool antiAliased) {

@@ -4,13 +4,30 @@
 #include <string>
 
 #include "platform/Graphics.h"
+#include "runtime/Ref.h"
+
+namespace platform {
+class BitmapData;
+class Sound;
+}  // namespace platform
 
 namespace gx::system {
 
-// The engine's own assets: font names and the logo drawing.
+// The engine's own assets: font names and the logo drawing, and thin
+// wrappers over the platform's asset library.
 class GxAssets {
  public:
   GxAssets() = delete;
+
+  // A new bitmap of the picture the asset library holds under id, on every
+  // call (no cache); null when it holds none.
+  static Ref<platform::BitmapData> getBitmapData(const std::string& id);
+  // The sound of the asset id + ".ogg" (extended even when id ends in
+  // ".ogg" already); null when the library holds none.
+  static Ref<platform::Sound> getSound(const std::string& id);
+  // Looks up every sound asset of the library, in its order, into the sound
+  // front end's cache (GxG::sound), so the first play decodes nothing.
+  static void cacheSounds();
 
   // Draws the engine's logo, five filled polygons filling a 100 x 100
   // square whose top-left corner is the origin; the graphics is not cleared.

@@ -48,6 +48,7 @@ HeadlessRunner::HeadlessRunner(const Options& o) {
   platform::WindowOptions w;
   w.width = o.windowWidth;
   w.height = o.windowHeight;
+  w.headless = true;
   platform::Lib::init(w);
   game_ = make<GxGame>(o.gameWidth, o.gameHeight, o.initialState, o.zoom, o.updateFramerate,
                        o.drawFramerate, o.skipSplash, false);

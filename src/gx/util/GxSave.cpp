@@ -1,8 +1,7 @@
 #include "gx/util/GxSave.h"
 
-#include <algorithm>
-
 #include "gx/util/GxSaveWriter.h"
+#include "platform/Lib.h"
 
 namespace gx::util {
 
@@ -10,21 +9,14 @@ platform::SharedObject::Codec GxSave::codec(GxSaveReader::Allowed allowed) {
   platform::SharedObject::Codec c;
   c.read = [allowed](const std::string& text) {
     Dynamic v = GxSaveReader::read(text, allowed);
-    // Callers read fields by name: anything but a record or an instance of a
-    // listed class would fail them later, so it is as unreadable as a
-    // damaged file.
-    if (!v.isRecord() && !isAllowedInstance(v, allowed)) throw Error("Invalid object");
+    // Callers read and add fields by name: anything but a record at the top
+    // would fail them, on every later save too, so it is as unreadable as a
+    // damaged file. Listed classes belong inside the record.
+    if (!v.isRecord()) throw Error("Invalid object");
     return v;
   };
   c.write = [](const Dynamic& v) { return GxSaveWriter::write(v); };
   return c;
-}
-
-bool GxSave::isAllowedInstance(const Dynamic& v, const GxSaveReader::Allowed& allowed) {
-  if (v.kind() != Dynamic::Kind::Object) return false;
-  const Class* cls = v.asObject()->getClass();
-  return cls &&
-         std::find(allowed.classes.begin(), allowed.classes.end(), cls) != allowed.classes.end();
 }
 
 bool GxSave::bind(const std::string& slotName, std::vector<const Class*> classes,
@@ -34,7 +26,8 @@ bool GxSave::bind(const std::string& slotName, std::vector<const Class*> classes
   try {
     _sharedObject =
         platform::SharedObject::getLocal(slotName, codec({std::move(classes), std::move(enums)}));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    report("Could not open the save slot " + slotName + ": " + e.what());
     destroy();
     return false;
   }
@@ -48,15 +41,25 @@ bool GxSave::flush(std::int32_t minFileSize, Delegate<void(bool)> onComplete) {
   platform::SharedObjectFlushStatus status;
   try {
     status = _sharedObject->flush(minFileSize);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    report("Could not save the slot " + name + ": " + e.what());
     return onDone(ERROR);
   }
+  _lastFailure.clear();
   return onDone(status == platform::SharedObjectFlushStatus::FLUSHED ? SUCCESS : PENDING);
 }
 
 bool GxSave::close(std::int32_t minFileSize, Delegate<void(bool)> onComplete) {
   _closeRequested = true;
   return flush(minFileSize, std::move(onComplete));
+}
+
+void GxSave::report(const std::string& failure) {
+  // Every save of a full or read-only disk fails alike: the line is written
+  // once, and again only after a save worked or the failure changed.
+  if (failure == _lastFailure) return;
+  _lastFailure = failure;
+  platform::Lib::trace(failure);
 }
 
 bool GxSave::onDone(std::int32_t result) {

@@ -13,7 +13,8 @@ namespace gx::util {
 // A named save slot. While bound, data is the slot's data object, whose
 // fields callers read and write by name; flush writes it to the slot's file,
 // close writes it and unbinds. Failures never raise: they show in the
-// results.
+// results, and a slot that cannot be opened or written is logged with the
+// cause (the same failure once, until a save works again).
 class GxSave : public Object {
   GX_CLASS(GxSave, Object)
  public:
@@ -25,9 +26,9 @@ class GxSave : public Object {
   // Drops any earlier binding without writing it, then opens the slot. False
   // when the store cannot be opened (an unusable name among others). A file
   // that cannot be read leaves data empty and the bind succeeds (the file is
-  // kept aside). The slot's data may hold instances of the listed classes and
-  // values of the listed enum types, nothing else: the engine's own slot
-  // lists none, the game lists its save records.
+  // kept aside). The slot's data is a record, which may hold instances of the
+  // listed classes and values of the listed enum types, nothing else: the
+  // engine's own slot lists none, the game lists its save records.
   bool bind(const std::string& name, std::vector<const Class*> classes = {},
             std::vector<const EnumType*> enums = {});
   // True when the data was written. Unbound: false, the callback not called.
@@ -48,12 +49,14 @@ class GxSave : public Object {
 
  private:
   bool onDone(std::int32_t result);
+  void report(const std::string& failure);
   static platform::SharedObject::Codec codec(GxSaveReader::Allowed allowed);
-  static bool isAllowedInstance(const Dynamic& v, const GxSaveReader::Allowed& allowed);
 
   Ref<platform::SharedObject> _sharedObject;
   Delegate<void(bool)> _onComplete;
   bool _closeRequested = false;
+  // The failure last logged; kept across bindings, cleared by a good write.
+  std::string _lastFailure;
 };
 
 }  // namespace gx::util

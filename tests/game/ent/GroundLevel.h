@@ -20,7 +20,7 @@ inline gx::Ref<gx::tile::GxTilemap> groundLevel(int groundColumns = 20) {
     if (row < 9) rows += "\n";
   }
   gx::Ref<gx::tile::GxTilemap> map =
-      gx::make<game::util::TiledLoader>(tmx(layer(20, 10, rows)))->tilemaps.at(0);
+      gx::make<game::util::TiledLoader>(level(layer(20, 10, rows)))->tilemaps.at(0);
   for (int col = 0; col < 20; ++col) map->setTile(col, 7, -1);
   return map;
 }

@@ -81,4 +81,17 @@ inline std::string objects(const std::string& body) {
   return "<objectgroup name=\"o\">" + body + "</objectgroup>";
 }
 
+// The one spawn point a level needs, in an object group of its own.
+inline std::string spawn(const std::string& x = "8", const std::string& y = "16") {
+  return objects(object("Spawn", x, y, 9999));
+}
+
+// A level file whose body is followed by the spawn point, so that it loads
+// whole; the hero it makes comes last among the entities.
+inline std::string level(const std::string& body,
+                         const std::string& properties = R"(<property name="time" value="10"/>)",
+                         const std::string& color = "#597dce") {
+  return tmx(body + "\n" + spawn(), properties, color);
+}
+
 }  // namespace gametest

@@ -111,8 +111,11 @@ class TiledLoaderObjectsTest : public gametest::LevelFixture {
     journal.clear();
   }
 
-  static gx::Ref<TiledLoader> load(const std::string& body) { return loadLevel(tmx(body)); }
-  static std::string errorOf(const std::string& body) { return levelError(tmx(body)); }
+  // The body's level with its spawn point after it: the hero comes last.
+  static gx::Ref<TiledLoader> load(const std::string& body) {
+    return loadLevel(gametest::level(body));
+  }
+  static std::string errorOf(const std::string& body) { return levelError(gametest::level(body)); }
   static Probe& probe(const TiledLoader& l, std::size_t i) {
     return dynamic_cast<Probe&>(*l.entities.at(i));
   }
@@ -139,7 +142,7 @@ TEST_F(TiledLoaderObjectsTest, ObjectsStandCentredOnTheirPointAndOnTheirGridRow)
   };
   for (const Case& c : cases) {
     auto loader = load(objects(object(c.name, c.x, c.y, 7)));
-    ASSERT_EQ(loader->entities.size(), 1u) << c.name << " " << c.x << " " << c.y;
+    ASSERT_EQ(loader->entities.size(), 2u) << c.name << " " << c.x << " " << c.y;
     const Probe& p = probe(*loader, 0);
     EXPECT_EQ(p.x, c.left) << c.name << " " << c.x;
     EXPECT_EQ(p.y, c.top) << c.name << " " << c.y;
@@ -190,7 +193,7 @@ TEST_F(TiledLoaderObjectsTest, EachObjectIsSetUpCompleteBeforeTheNextIsMade) {
   auto loader = load(objects(object("test.Probe", "45.2", "20", 3, property("count", "9")) +
                              object("test.Probe", "8", "40", 4)) +
                      objects(object("test.WideProbe", "100", "0", 5)));
-  ASSERT_EQ(loader->entities.size(), 3u);
+  ASSERT_EQ(loader->entities.size(), 4u);
   EXPECT_EQ(journal, (std::vector<std::string>{"new 45,20 count 5", "setup 3 at 40,182 count 9",  //
                                                "new 8,40 count 5", "setup 4 at 3,198 count 5",    //
                                                "new 100,0 count 5", "setup 5 at 95,166 count 5"}));
@@ -202,12 +205,8 @@ TEST_F(TiledLoaderObjectsTest, OnlyTheFieldsAClassDeclaresCanBeSet) {
     const std::string bad =
         object("test.Probe", "0", "0", 2, property("count", "1") + property(name, "1"));
     EXPECT_EQ(errorOf(objects(good + bad)), std::string("Invalid field:") + name);
-    // The bad object was never made; the one before it was, and was
-    // destroyed with the failed level.
-    EXPECT_EQ(journal, (std::vector<std::string>{"new 0,0 count 5", "setup 1 at -5,166 count 5",
-                                                 "destroy 1"}))
-        << name;
-    journal.clear();
+    // Every object is checked before any is made: not even the good one was.
+    EXPECT_TRUE(journal.empty()) << name;
   }
   EXPECT_EQ(errorOf(objects(object("test.Hidden", "0", "0", 1))), "Invalid class:ent.test.Hidden");
   EXPECT_EQ(errorOf(objects(object("test.NoEntity", "0", "0", 1))),
@@ -217,6 +216,21 @@ TEST_F(TiledLoaderObjectsTest, OnlyTheFieldsAClassDeclaresCanBeSet) {
             "property is missing attribute value");
   EXPECT_EQ(errorOf(objects(object("test.Probe", "0", "0", 1, "<property value=\"1\"/>"))),
             "property is missing attribute name");
+}
+
+// Objects are counted over the whole file before any is made: a file of too
+// many costs no more than reading it.
+TEST_F(TiledLoaderObjectsTest, TheObjectLimitCountsEveryGroupBeforeAnythingIsMade) {
+  const auto group = [](int n) {
+    std::string body;
+    for (int i = 0; i < n; ++i) body += object("test.Probe", "0", "0", i + 1);
+    return objects(body);
+  };
+  std::string full;
+  for (int i = 0; i < 4; ++i) full += group(1000);
+  EXPECT_EQ(errorOf(full + group(96)), "map has more than 4096 objects");  // and the spawn
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(load(full + group(95))->entities.size(), 4096u);
 }
 
 TEST_F(TiledLoaderObjectsTest, FlamePitsTakeTheCraterLookAfterLavaOrSnowTiles) {
@@ -294,7 +308,7 @@ TEST_F(TiledLoaderObjectsTest, SpawnMakesTheSinglePlayersHero) {
       only->joined = lobby == 2;
       MultiMenu::setups.push_back(only);
     }
-    auto loader = load(objects(object("Spawn", "45.1667", "131.833", 12)));
+    auto loader = loadLevel(tmx(objects(object("Spawn", "45.1667", "131.833", 12))));
     ASSERT_EQ(loader->entities.size(), 1u) << lobby;
     auto* hero = dynamic_cast<Quelbrand*>(loader->entities[0].get());
     ASSERT_NE(hero, nullptr);
@@ -305,7 +319,7 @@ TEST_F(TiledLoaderObjectsTest, SpawnMakesTheSinglePlayersHero) {
     EXPECT_EQ(hero->y, 288);
     EXPECT_EQ(hero->ID, 12);
   }
-  EXPECT_EQ(errorOf(objects(object("Spawn", "0", "0", 1, property("affected", "false")))),
+  EXPECT_EQ(levelError(tmx(objects(object("Spawn", "0", "0", 1, property("affected", "false"))))),
             "Invalid field:affected");
 }
 
@@ -331,8 +345,8 @@ TEST_F(TiledLoaderObjectsTest, SpawnMakesOneHeroPerJoinedPlayerInLobbyOrder) {
       setup->joined = c.joined[static_cast<std::size_t>(i)];
       MultiMenu::setups.push_back(setup);
     }
-    auto loader =
-        load(objects(object("Spawn", "100", "64", 1) + object("test.Probe", "0", "0", 2)));
+    auto loader = loadLevel(
+        tmx(objects(object("Spawn", "100", "64", 1) + object("test.Probe", "0", "0", 2))));
     ASSERT_EQ(loader->entities.size(), c.heroes.size() + 1);
     for (std::size_t k = 0; k < c.heroes.size(); ++k) {
       auto* hero = dynamic_cast<Quelbrand*>(loader->entities[k].get());

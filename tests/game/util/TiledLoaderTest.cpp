@@ -15,6 +15,7 @@ namespace {
 
 using game::util::TiledLoader;
 using gametest::layer;
+using gametest::level;
 using gametest::tmx;
 using gx::util::GxRandom;
 
@@ -29,17 +30,17 @@ class TiledLoaderTest : public gametest::LevelFixture {
 };
 
 TEST_F(TiledLoaderTest, MapPropertiesGiveTimeAndFlags) {
-  auto plain = load(tmx("", R"(<property name="time" value="4.0"/>)"));
+  auto plain = load(level("", R"(<property name="time" value="4.0"/>)"));
   EXPECT_EQ(plain->time, 4.0);
   for (bool flag : {plain->stopDisabled, plain->jumpDisabled, plain->rain, plain->darkness,
                     plain->snow, plain->hasSnowTiles, plain->hasLavaTiles, plain->hasCastleTiles})
     EXPECT_FALSE(flag);
   EXPECT_TRUE(plain->tilemaps.empty());
-  EXPECT_TRUE(plain->entities.empty());
+  EXPECT_EQ(plain->entities.size(), 1u);  // the hero
 
   // A flag is set by its presence, whatever the value says; other names and
   // elements change nothing; a later time wins.
-  auto flags = load(tmx(R"(<unknown a="1"/>)", R"(<property name="time" value="1.7"/>
+  auto flags = load(level(R"(<unknown a="1"/>)", R"(<property name="time" value="1.7"/>
       <property name="snow" value="false"/><property name="rain" value=""/>
       <property name="stopDisabled" value="true"/><property name="jumpDisabled"/>
       <property name="darkness" value="0"/><property name="colour" value="red"/>
@@ -48,9 +49,7 @@ TEST_F(TiledLoaderTest, MapPropertiesGiveTimeAndFlags) {
   EXPECT_TRUE(flags->snow && flags->rain && flags->stopDisabled && flags->jumpDisabled &&
               flags->darkness);
 
-  auto none = load(tmx("", R"(<property name="time" value="soon"/>)"));
-  EXPECT_TRUE(std::isnan(none->time));
-  EXPECT_EQ(load(tmx("", ""))->time, 0);
+  EXPECT_EQ(load(level("", ""))->time, 0);
 }
 
 TEST_F(TiledLoaderTest, BackgroundColourIsOpaque) {
@@ -60,7 +59,7 @@ TEST_F(TiledLoaderTest, BackgroundColourIsOpaque) {
       {"#zz1234", 0xFF000000}, {"x0000ff", 0xFF0000FF}, {"#12 34", 0xFF000012},
   };
   for (const auto& [text, color] : cases)
-    EXPECT_EQ(static_cast<std::uint32_t>(load(tmx("", "", text))->bgColor), color) << text;
+    EXPECT_EQ(static_cast<std::uint32_t>(load(level("", "", text))->bgColor), color) << text;
   EXPECT_EQ(static_cast<std::uint32_t>(TiledLoader::convertColor("#-00001")), 0xFF000000);
 }
 
@@ -82,7 +81,7 @@ TEST_F(TiledLoaderTest, CsvPiecesBecomeTileValuesAndNoteTheKindsOfTile) {
       {"", {-1}, false, false, false},
   };
   for (const Case& c : cases) {
-    auto loader = load(tmx(""));
+    auto loader = load(level(""));
     EXPECT_EQ(loader->CSVToArray(c.csv, 1), c.tiles) << c.csv;
     EXPECT_EQ(loader->hasCastleTiles, c.castle) << c.csv;
     EXPECT_EQ(loader->hasLavaTiles, c.lava) << c.csv;
@@ -92,7 +91,7 @@ TEST_F(TiledLoaderTest, CsvPiecesBecomeTileValuesAndNoteTheKindsOfTile) {
 
 TEST_F(TiledLoaderTest, TileLayerBecomesATilemapBelowTheScreen) {
   // Solid tiles everywhere below an empty row, so no grass is placed.
-  auto loader = load(tmx(layer(4, 3, "0,0,0,0\n7,16,16,7\n11,25,30,23") + layer(2, 1, "1,2")));
+  auto loader = load(level(layer(4, 3, "0,0,0,0\n7,16,16,7\n11,25,30,23") + layer(2, 1, "1,2")));
   ASSERT_EQ(loader->tilemaps.size(), 2u);
   const auto& map = loader->tilemaps[0];
   EXPECT_EQ(map->x, 0);
@@ -110,7 +109,7 @@ TEST_F(TiledLoaderTest, TileLayerBecomesATilemapBelowTheScreen) {
 }
 
 TEST_F(TiledLoaderTest, OnlyTheLevelsSolidTilesCollide) {
-  auto loader = load(tmx(layer(1, 1, "1")));
+  auto loader = load(level(layer(1, 1, "1")));
   const auto& map = loader->tilemaps[0];
   const std::vector<std::int32_t> solid = {5,  6,  10, 11, 12, 13, 15, 20,
                                            21, 22, 23, 24, 25, 26, 27, 28};
@@ -129,7 +128,7 @@ TEST_F(TiledLoaderTest, GrassGrowsAboveGroundWithOnePickPerCandidateInReadingOrd
       "6,21,28,7,13,0,23,22,29,1,11\n"
       "6,6,6,6,6,6,6,6,6,6,6";
   GxRandom::set_globalSeed(1234);
-  auto loader = load(tmx(layer(11, 3, csv)));
+  auto loader = load(level(layer(11, 3, csv)));
   const std::int32_t nextAfterLoad = GxRandom::nextInt();
 
   // The same picks, drawn by hand in reading order: over 5, 20, 6, 12, 21
@@ -172,7 +171,7 @@ TEST_F(TiledLoaderTest, GrassPicksFollowTheWeights) {
     ground += i ? ",6" : "6";
   }
   GxRandom::set_globalSeed(77);
-  auto loader = load(tmx(layer(n, 2, top + "\n" + ground)));
+  auto loader = load(level(layer(n, 2, top + "\n" + ground)));
   std::map<std::int32_t, int> counts;
   const auto data = cells(*loader);
   for (int i = 0; i < n; ++i) counts[data[static_cast<std::size_t>(i)]]++;
@@ -185,10 +184,10 @@ TEST_F(TiledLoaderTest, GrassPicksFollowTheWeights) {
 
 TEST_F(TiledLoaderTest, NoGrassInTheTopRowOrOnAOneRowMap) {
   const std::vector<std::int32_t> one = {5, -1, 20, 27};
-  EXPECT_EQ(cells(*load(tmx(layer(4, 1, "6,0,21,28")))), one);
+  EXPECT_EQ(cells(*load(level(layer(4, 1, "6,0,21,28")))), one);
   // Ice in row 0 has nothing above it; ice in row 1 gets a cap unless the
   // cell above holds a tile.
-  const auto data = cells(*load(tmx(layer(3, 2, "28,0,28\n28,28,0"))));
+  const auto data = cells(*load(level(layer(3, 2, "28,0,28\n28,28,0"))));
   EXPECT_EQ(data, (std::vector<std::int32_t>{27, 29, 27, 27, 27, -1}));
 }
 
@@ -212,7 +211,7 @@ TEST_F(TiledLoaderTest, FlamePitsClearGrassUnderThemAndBesideThemByPosition) {
       {-3, {1, 2, 16, 5, 20, 7}},                             // left of the map
   };
   for (const Case& c : cases) {
-    auto loader = load(tmx(layer(6, 3, csv)));
+    auto loader = load(level(layer(6, 3, csv)));
     loader->removeGrassTilesForFlamePit(c.x, 40);
     const auto data = cells(*loader);
     EXPECT_EQ(std::vector<std::int32_t>(data.begin() + 6, data.begin() + 12), c.row1) << c.x;
@@ -229,8 +228,8 @@ TEST_F(TiledLoaderTest, BadFilesGiveTheirErrors) {
       {"<map><properties/></map>", "map is missing attribute backgroundcolor"},
       {tmx("", R"(<property value="1"/>)"), "property is missing attribute name"},
       {tmx("", R"(<property name="time"/>)"), "property is missing attribute value"},
-      {tmx(R"(<layer height="2"><data>1</data></layer>)"), "layer is missing attribute width"},
-      {tmx(R"(<layer width="2"><data>1</data></layer>)"), "layer is missing attribute height"},
+      {level(R"(<layer height="2"><data>1</data></layer>)"), "layer is missing attribute width"},
+      {level(R"(<layer width="2"><data>1</data></layer>)"), "layer is missing attribute height"},
       {tmx(objects(R"(<object id="1" x="0" y="0"/>)")), "object is missing attribute name"},
       {tmx(objects(R"(<object id="1" name="Spawn" y="0"/>)")), "object is missing attribute x"},
       {tmx(objects(R"(<object id="1" name="Spawn" x="0"/>)")), "object is missing attribute y"},
@@ -246,29 +245,111 @@ TEST_F(TiledLoaderTest, BadFilesGiveTheirErrors) {
 }
 
 TEST_F(TiledLoaderTest, UnreadableSizesCountAsZeroAndALayerWithoutDataIsSkipped) {
-  auto loader = load(tmx(R"(<layer width="wide" height="-4"><data>1,2</data></layer>
+  auto loader = load(level(R"(<layer width="wide" height="-4"><data> </data></layer>
                             <layer width="2" height="1"/>)"));
   ASSERT_EQ(loader->tilemaps.size(), 1u);
   EXPECT_EQ(loader->tilemaps[0]->widthInTiles, 0);
   EXPECT_EQ(loader->tilemaps[0]->heightInTiles, 0);
+  EXPECT_EQ(errorOf(level(R"(<layer width="wide" height="1"><data>1,2</data></layer>)")),
+            "tile layer 1 has 2 cells, not 0 x 1 = 0");
+}
+
+// Maps saved by the Tiled editor in the forms it offers besides CSV: read
+// as CSV they made a level of one empty cell, played without a word.
+TEST_F(TiledLoaderTest, EditorFilesInOtherFormsThanCsvAreRefusedNamingTheirForm) {
+  const std::map<std::string, std::string> cases = {
+      {"base64.tmx", "tile layer 1 is in base64 encoding; only CSV tile data is read"},
+      {"base64-zlib.tmx",
+       "tile layer 1 is in base64 encoding with zlib compression; only CSV tile data is read"},
+      {"base64-gzip.tmx",
+       "tile layer 1 is in base64 encoding with gzip compression; only CSV tile data is read"},
+      {"xml-tiles.tmx", "tile layer 1 is in XML <tile> elements; only CSV tile data is read"},
+      {"infinite.tmx",
+       "tile layer 1 is stored in chunks (an infinite map); only fixed-size maps are read"},
+      {"csv-row-short.tmx", "tile layer 1 has 32 cells, not 8 x 5 = 40"},
+  };
+  for (const auto& [file, error] : cases)
+    EXPECT_EQ(errorOf(gametest::slurp(KESTRANE_TEST_DATA "/levels/editor/" + file)), error) << file;
+  // Forms no editor writes today are refused all the same.
+  const std::map<std::string, std::string> odd = {
+      {R"(<data encoding="base64" compression="zstd">KLUv</data>)",
+       "tile layer 1 is in base64 encoding with zstd compression; only CSV tile data is read"},
+      {R"(<data encoding="hex">01</data>)",
+       "tile layer 1 is in an unknown encoding; only CSV tile data is read"},
+      {R"(<data encoding="csv" compression="zlib">1</data>)",
+       "tile layer 1 is compressed; only CSV tile data is read"},
+  };
+  for (const auto& [data, error] : odd)
+    EXPECT_EQ(errorOf(level(R"(<layer width="1" height="1">)" + data + "</layer>")), error) << data;
+}
+
+TEST_F(TiledLoaderTest, ALayerHoldsExactlyTheCellsItsSizeDeclares) {
+  struct Case {
+    int width, height;
+    std::string csv;
+    const char* error;
+  };
+  std::string million = "1";
+  for (int i = 1; i < 1000000; ++i) million += ",1";
+  const Case cases[] = {
+      {4, 3, "1,1,1,1\n1,1,1,1", "tile layer 1 has 8 cells, not 4 x 3 = 12"},  // a row short
+      {2, 2, "1,1\n1,1\n1", "tile layer 1 has 5 cells, not 2 x 2 = 4"},
+      {2, 2, "1,1\n1,1,", "tile layer 1 has 5 cells, not 2 x 2 = 4"},  // a comma too many
+      {3, 1, "", "tile layer 1 has 0 cells, not 3 x 1 = 3"},
+      {1, 1, million, "tile layer 1 has 1000000 cells, not 1 x 1 = 1"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(errorOf(level(layer(c.width, c.height, c.csv))), c.error)
+        << c.width << " x " << c.height;
+  // A layer after a good one is counted as the second; the first is not kept.
+  EXPECT_EQ(errorOf(level(layer(1, 1, "1") + layer(1, 2, "1"))),
+            "tile layer 2 has 1 cells, not 1 x 2 = 2");
+}
+
+// Level files that read well but would build a level that cannot be played
+// as one: each is refused before anything of it is made.
+TEST_F(TiledLoaderTest, LevelsThatWouldBeBrokenAreRefusedEachWithItsOwnMessage) {
+  using gametest::object;
+  using gametest::objects;
+  const std::string ground = layer(2, 1, "6,6");
+  const std::string notPositive = "map property time is not a positive number of seconds";
+  const std::map<std::string, std::string> cases = {
+      {tmx(ground), "level has no Spawn object"},
+      {tmx(ground + objects("")), "level has no Spawn object"},
+      {level(ground + objects(object("Spawn", "40", "16", 1))),
+       "level has 2 Spawn objects; one is allowed"},
+      {level(objects(object("char.qb.Quelbrand", "40", "16", 1))),
+       "Invalid class:ent.char.qb.Quelbrand (the hero comes only from Spawn)"},
+      {level(ground, R"(<property name="time" value="soon"/>)"), notPositive},
+      {level(ground, R"(<property name="time" value="nan"/>)"), notPositive},
+      {level(ground, R"(<property name="time" value="1e999"/>)"), notPositive},
+      {level(ground, R"(<property name="time" value="-1e999"/>)"), notPositive},
+      {level(ground, R"(<property name="time" value="0"/>)"), notPositive},
+      {level(ground, R"(<property name="time" value="-4"/>)"), notPositive},
+      {level(ground, R"(<property name="time" value="4"/><property name="time" value="0"/>)"),
+       notPositive},
+  };
+  for (const auto& [text, error] : cases) EXPECT_EQ(errorOf(text), error) << text;
+  EXPECT_EQ(load(level(ground, R"(<property name="time" value="0.01s"/>)"))->time, 0.01);
 }
 
 TEST_F(TiledLoaderTest, OutsideTextIsReadWithinLimits) {
   EXPECT_EQ(errorOf(std::string(TiledLoader::MAX_TEXT_BYTES + 1, ' ')), "Level text is too large");
-  EXPECT_EQ(errorOf(tmx(layer(2000, 2000, "1"))),
+  EXPECT_EQ(errorOf(level(layer(2000, 2000, "1"))),
             "layer of 2000 x 2000 cells is larger than 1048576 cells");
-  EXPECT_EQ(errorOf(tmx(layer(2147483647, 2147483647, "1"))),
+  EXPECT_EQ(errorOf(level(layer(2147483647, 2147483647, "1"))),
             "layer of 2147483647 x 2147483647 cells is larger than 1048576 cells");
   // Layers small enough one by one, too many or too large together.
   std::string layers;
-  for (int i = 0; i < TiledLoader::MAX_TILE_LAYERS; ++i) layers += layer(0, 0, "1");
-  EXPECT_EQ(load(tmx(layers))->tilemaps.size(), 16u);
-  EXPECT_EQ(errorOf(tmx(layers + layer(0, 0, "1"))), "map has more than 16 tile layers");
-  EXPECT_EQ(errorOf(tmx(layer(1024, 512, "1") + layer(1024, 512, "1") + layer(1, 1, "1"))),
+  for (int i = 0; i < TiledLoader::MAX_TILE_LAYERS; ++i) layers += layer(1, 1, "1");
+  EXPECT_EQ(load(level(layers))->tilemaps.size(), 16u);
+  EXPECT_EQ(errorOf(level(layers + layer(1, 1, "1"))), "map has more than 16 tile layers");
+  // Sizes are added up before any cell is counted or read.
+  EXPECT_EQ(errorOf(level(layer(1024, 512, "1") + layer(1024, 512, "1") + layer(1, 1, "1"))),
             "tile layers of more than 1048576 cells together");
   std::string many;
   for (int i = 0; i <= TiledLoader::MAX_OBJECTS; ++i) many += "<object/>";
-  EXPECT_EQ(errorOf(tmx(gametest::objects(many))), "objectgroup has more than 4096 objects");
+  EXPECT_EQ(errorOf(tmx(gametest::objects(many))), "map has more than 4096 objects");
 }
 
 }  // namespace

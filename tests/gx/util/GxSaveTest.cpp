@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "gx/util/SaveTestTypes.h"
 #include "platform/SharedObject.h"
@@ -190,30 +192,31 @@ TEST_F(GxSaveTest, ReachableByName) {
   EXPECT_TRUE(fs::exists(slot("byname")));
 
   savetest::registerTypes();
-  spill(slot("byname"), "cy14:test.save.Basey5:leveli2g");
+  spill(slot("byname"), "oy4:gamecy14:test.save.Basey5:leveli2gg");
   std::vector<const gx::Class*> classes{savetest::Base::staticClass()};
   EXPECT_TRUE(
       gx::callMethod(s, "bind",
                      std::vector<Dynamic>{"byname", gx::Convert<decltype(classes)>::to(classes)})
           .toBool());
-  EXPECT_EQ(gx::getField(gx::getField(s, "data"), "level").toInt(), 2);
+  EXPECT_EQ(gx::getField(gx::getField(gx::getField(s, "data"), "game"), "level").toInt(), 2);
 }
 
-// The data of a slot is a record or an instance of a class its user listed;
-// anything else, at the top or inside, leaves the slot empty and keeps the
-// file, as for a damaged one.
+// The data of a slot is a record, which may hold instances of the classes its
+// user lists; anything else, at the top or inside, leaves the slot empty and
+// keeps the file, as for a damaged one.
 TEST_F(GxSaveTest, ASlotHoldsOnlyRecordsAndTheClassesItsUserLists) {
   savetest::registerTypes();
-  const std::string record =
+  const std::string derived =
       "cy17:test.save.Derivedy5:leveli3y5:extraoy1:awy15:test.save.Colory4:Blue:0gg";
+  const std::string record = "oy4:game" + derived + "g";
   spill(slot("game"), record);
   ASSERT_TRUE(save->bind("game", {savetest::Derived::staticClass()}, {savetest::colorEnum()}));
-  auto* d = dynamic_cast<savetest::Derived*>(save->data.asObject());
+  auto* d = dynamic_cast<savetest::Derived*>(save->data.get("game").asObject());
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->level, 3);
   EXPECT_EQ(d->extra.get("a").asEnum()->constructorName(), "Blue");
   ASSERT_TRUE(save->close());
-  EXPECT_EQ(slurp(slot("game")).substr(0, 22), "cy17:test.save.Derived");
+  EXPECT_EQ(slurp(slot("game")).substr(0, 30), "oy4:gamecy17:test.save.Derived");
 
   const std::pair<std::string, std::string> refused[] = {
       {record, "Class not found test.save.Derived"},  // the engine lists nothing
@@ -232,6 +235,73 @@ TEST_F(GxSaveTest, ASlotHoldsOnlyRecordsAndTheClassesItsUserLists) {
     EXPECT_TRUE(save->data.asRecord()->fields().empty()) << text;
     EXPECT_EQ(slurp(slot("game") += ".bad"), text);
   }
+}
+
+// An instance of a listed class in the record's place once passed as slot
+// data: every later save kept that shape and dropped whatever was added to
+// the record, run after run, without a word.
+TEST_F(GxSaveTest, AnInstanceInTheRecordsPlaceIsSetAsideAndSavingWorksAfterwards) {
+  savetest::registerTypes();
+  const std::string instance = "cy14:test.save.Basey5:leveli2g";
+  spill(slot("game"), instance);
+  const std::vector<const gx::Class*> listed{savetest::Base::staticClass()};
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(save->bind("game", listed));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Could not unserialize SharedObject: Invalid object\n");
+  ASSERT_TRUE(save->data.isRecord());
+  EXPECT_EQ(slurp(slot("game") += ".bad"), instance);
+  save->data.set("total", 4);
+  ASSERT_TRUE(save->close());
+  ASSERT_TRUE(save->bind("game", listed));
+  EXPECT_EQ(save->data.get("total").toInt(), 4);
+}
+
+// A slot that cannot be written or opened says so once, with the cause; the
+// caller sees false. The same failure again adds no line until a save works.
+TEST_F(GxSaveTest, FailedSavesAreLoggedOnceWithTheirCause) {
+  ASSERT_TRUE(save->bind("slot"));
+  // A folder that cannot be written: read-only, or, for a user whom
+  // permissions do not bind, the system's own folder of that kind.
+  const fs::path locked = dir / "locked";
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::path folder = locked;
+  if (std::ofstream(locked / "probe")) folder = "/sys";
+  if (std::ofstream(folder / "probe")) GTEST_SKIP() << "no folder here refuses writes";
+  platform::SharedObject::setStorageDirectory(folder.string());
+  ASSERT_TRUE(save->bind("slot"));
+  const std::string line = "Could not save the slot slot: Cannot write " + folder.string() +
+                           "//slot.sol: " + std::generic_category().message(EACCES) + "\n";
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(save->flush());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(save->close());
+  ASSERT_TRUE(save->bind("slot"));
+  EXPECT_FALSE(save->close());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+  // A slot that is a folder cannot be opened: a failure of its own.
+  platform::SharedObject::setStorageDirectory(dir.string());
+  fs::create_directory(slot("folder"));
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(save->bind("folder"));
+  EXPECT_FALSE(save->bind("folder"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Could not open the save slot folder: Cannot open " + slot("folder").string() +
+                ": not a file\n");
+
+  // After a good save the same failure is news again.
+  ASSERT_TRUE(save->bind("slot"));
+  ASSERT_TRUE(save->close());
+  platform::SharedObject::setStorageDirectory(folder.string());
+  ASSERT_TRUE(save->bind("slot"));
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(save->flush());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+  platform::SharedObject::setStorageDirectory(dir.string());
+  fs::permissions(locked, fs::perms::owner_all);
 }
 
 // A hand-made engine slot that once overflowed the stack at every start: the

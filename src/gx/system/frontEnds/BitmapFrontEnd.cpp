@@ -148,8 +148,11 @@ std::string BitmapFrontEnd::getCacheKeyFor(const BitmapData* bitmap) const {
 std::string BitmapFrontEnd::getUniqueKey(const std::string& baseKey) const {
   const std::string base = baseKey.empty() ? "pixels" : baseKey;
   if (!checkCache(base)) return base;
-  for (std::int32_t i = 0;; ++i) {
-    std::string k = base + formatInt(i);
+  // The search goes on from the last number found taken, so a run of unique
+  // keys costs constant time each, not one more lookup per key made before.
+  std::int32_t& next = _uniqueNext[base];
+  for (;; ++next) {
+    std::string k = base + formatInt(next);
     if (!checkCache(k)) return k;
   }
 }
@@ -178,6 +181,7 @@ std::vector<std::string> keysOf(const std::unordered_map<std::string, Ref<Cached
 }  // namespace
 
 void BitmapFrontEnd::clearCache() {
+  _uniqueNext.clear();
   for (const std::string& key : keysOf(_cache)) {
     auto found = _cache.find(key);
     if (found == _cache.end() || !found->second || found->second->persist) continue;

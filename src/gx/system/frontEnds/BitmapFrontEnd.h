@@ -40,6 +40,9 @@ class BitmapFrontEnd : public Object {
   bool checkCache(const std::string& key) const;
   // The key of an entry holding this very bitmap; empty when none does.
   std::string getCacheKeyFor(const platform::BitmapData* bitmap) const;
+  // The base itself when free, else base + the first number from where the
+  // last search for that base ended whose key is free (numbers freed since
+  // are not reused until the cache is cleared).
   std::string getUniqueKey(const std::string& baseKey = "pixels") const;
   // Takes the entry out of the cache and destroys it (disposing its bitmap).
   void remove(const std::string& key);
@@ -62,6 +65,10 @@ class BitmapFrontEnd : public Object {
 
   std::unordered_map<std::string, Ref<CachedGraphics>> _cache;
   Ref<CachedGraphics> _whitePixel;
+
+ private:
+  // Per base key, the number its next unique key search starts from.
+  mutable std::unordered_map<std::string, std::int32_t> _uniqueNext;
 };
 
 }  // namespace gx::system::frontEnds

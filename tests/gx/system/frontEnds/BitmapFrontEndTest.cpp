@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
@@ -45,6 +47,36 @@ TEST_F(BitmapFrontEndTest, KeysOfCreatedAndAddedGraphics) {
             first);
   EXPECT_EQ(cache->add(nullptr), nullptr);
   EXPECT_EQ(cache->add(gx::Dynamic(3)), nullptr);
+}
+
+// A unique key is free when it is handed out, whatever was taken before it;
+// numbers are not searched from 0 again for every key (a level of many
+// objects with graphics of their own once loaded in quadratic time).
+TEST_F(BitmapFrontEndTest, UniqueKeysAreFreeAndFoundWithoutSearchingFromTheStart) {
+  const auto take = [this](const std::string& key) {
+    cache->add(gx::Dynamic(make<BitmapData>(1, 1)), false, key);
+  };
+  for (const char* key : {"u", "u0", "u2"}) take(key);
+  EXPECT_EQ(cache->getUniqueKey("u"), "u1");
+  EXPECT_EQ(cache->getUniqueKey("u"), "u1");  // not taken yet: the same key
+  take("u1");
+  EXPECT_EQ(cache->getUniqueKey("u"), "u3");
+  std::set<std::string> keys;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string key = cache->getUniqueKey("u");
+    EXPECT_FALSE(cache->checkCache(key));
+    take(key);
+    keys.insert(key);
+  }
+  EXPECT_EQ(keys.size(), 2000u);
+  // A number freed on the way is not handed out again before the cache is
+  // cleared; then the search starts over.
+  cache->remove("u1");
+  EXPECT_EQ(cache->getUniqueKey("u"), "u2003");
+  cache->clearCache();
+  EXPECT_EQ(cache->getUniqueKey("u"), "u");
+  take("u");
+  EXPECT_EQ(cache->getUniqueKey("u"), "u0");
 }
 
 TEST_F(BitmapFrontEndTest, FrameSizeRespacesTheBitmap) {
