@@ -62,12 +62,13 @@ TEST_F(TrapLevelFieldsTest, EachTrapIsMadeFromALevelFileWithEachOfItsFields) {
   };
   for (const Case& c : cases) {
     auto loader =
-        loadLevel(tmx(layer(1, 1, "0") + objects(object(c.name, "40", "40", 1, c.properties))));
-    ASSERT_EQ(loader->entities.size(), 1u) << c.name;
+        loadLevel(tmx(layer(1, 1, "0") + objects(object(c.name, "40", "40", 1, c.properties) +
+                                                 object("Spawn", "8", "40", 2))));
+    ASSERT_EQ(loader->entities.size(), 2u) << c.name;
     gx::GxSprite& made = *loader->entities[0];
     EXPECT_EQ(made.getClass()->name(), "ent." + c.name);
     c.check(made);
-    made.destroy();
+    for (const auto& entity : loader->entities) entity->destroy();
   }
 }
 
