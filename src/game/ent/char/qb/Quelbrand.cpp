@@ -356,7 +356,8 @@ void Quelbrand::electrocute() {
 
 void Quelbrand::freezeMachinery() {
   if (!Reg::s || !Reg::s->ents) return;
-  // By name: the classes come and go with the level objects.
+  // By registered name: this step needs none of those classes, and a class
+  // not in the game is simply never matched.
   const gx::Registry& classes = gx::Registry::instance();
   const gx::Class* striker = classes.findClass("ent.skeleton.ThumperSprite");
   const std::vector<gx::Ref<gx::GxBasic>> members = Reg::s->ents->members;
