@@ -51,6 +51,34 @@ TEST_F(ElevatorTest, RestsHalfATileLowAndItsPoleIsBehindIt) {
   EXPECT_EQ(pole().parent.get(), &e);
 }
 
+TEST_F(ElevatorTest, FeetWithinTwoPixelsOfItsTopAcrossItSetItOffAliveOrDead) {
+  struct Case {
+    double feet;  // below the top
+    double dx;    // hero x - elevator x
+    bool affected, fires;
+  };
+  const Case cases[] = {
+      {0, 2, true, true},     {-2, 2, true, true},   {2, 2, true, true},
+      {-2.5, 2, true, false}, {2.5, 2, true, false},  // beyond the margin
+      {0, 2, false, true},                            // a body lying on it
+      {0, -12, true, false},                          // its right edge on the left edge
+      {0, -11.5, true, true}, {0, 16, true, true},    // its left edge on the right edge
+      {0, 16.5, true, false},
+  };
+  for (const Case& c : cases) {
+    start(elevatorLevel(""));
+    holdStop();
+    Elevator& e = elevator();
+    Quelbrand& p = hero();
+    p.affected = c.affected;
+    p.set_x(e.x + c.dx);
+    p.set_y(e.y + c.feet - p.height);
+    e.update();
+    EXPECT_EQ(e.fired, c.fires) << c.feet << " " << c.dx << " " << c.affected;
+    run->releaseKey("A");
+  }
+}
+
 struct Rise {
   std::string name;
   std::string properties;
