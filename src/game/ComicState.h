@@ -8,7 +8,9 @@ namespace game {
 
 // A story comic shown as a whole state (the intro before the first level) or
 // over the play state or the menus. Only its contexts are here so far; the
-// cells, captions and controls come with the comic screens.
+// cells, captions and controls come with the comic screens: until then a
+// comic ends as soon as it is opened, going where its end leads (the intro
+// to the level, the menu comic back to the main menu).
 class ComicState : public gx::GxSubState {
   GX_CLASS(ComicState, gx::GxSubState)
  public:
@@ -19,6 +21,7 @@ class ComicState : public gx::GxSubState {
   static constexpr std::int32_t MENU = 2;
 
   void construct(std::int32_t context);
+  void create() override;
 
   static void registerClass();
 

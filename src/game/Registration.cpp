@@ -2,8 +2,10 @@
 
 #include "game/AchievementsMgr.h"
 #include "game/AchievementsSaveData.h"
+#include "game/AlphaButton.h"
 #include "game/Audio.h"
 #include "game/ComicState.h"
+#include "game/DebugTools.h"
 #include "game/DefaultAssetLibrary.h"
 #include "game/DocumentClass.h"
 #include "game/Main.h"
@@ -55,8 +57,24 @@
 #include "game/ent/mortar/MortarSmokeExplosion.h"
 #include "game/ent/mortar/MortarSmokeTrail1.h"
 #include "game/ent/mortar/MortarSmokeTrail2.h"
+#include "game/menu/Button.h"
+#include "game/menu/CreditsMenu.h"
+#include "game/menu/Cursor.h"
+#include "game/menu/DeathChallengeLabel.h"
+#include "game/menu/DustEmitter.h"
+#include "game/menu/EndMenu.h"
+#include "game/menu/Gem.h"
+#include "game/menu/KeysControl.h"
 #include "game/menu/LvlData.h"
+#include "game/menu/LvlGfx.h"
+#include "game/menu/LvlMenu.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/Menu.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/UnlockEmitter.h"
+#include "game/menu/WidgetText.h"
+#include "game/menu/multi/FlyText.h"
+#include "game/menu/multi/ImpactEmitter.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/AutoDestroyGxEmitter.h"
@@ -129,7 +147,25 @@ void registerGameClasses() {
   ent::Timer::registerClass();
   PlayState::registerClass();
   ComicState::registerClass();
+  menu::WidgetText::registerClass();
+  menu::Button::registerClass();
+  menu::Cursor::registerClass();
+  menu::KeysControl::registerClass();
+  menu::Menu::registerClass();
+  menu::Gem::registerClass();
+  menu::LvlGfx::registerClass();
+  menu::DeathChallengeLabel::registerClass();
+  menu::MainMenu::registerClass();
+  menu::LvlMenu::registerClass();
+  menu::CreditsMenu::registerClass();
+  menu::EndMenu::registerClass();
   menu::MenuBackground::registerClass();
+  menu::multi::FlyText::registerClass();
+  menu::multi::ImpactEmitter::registerClass();
+  menu::DustEmitter::registerClass();
+  menu::UnlockEmitter::registerClass();
+  AlphaButton::registerClass();
+  DebugTools::registerClass();
   OstrovaGamesPreloaderState::registerClass();
   NinebellGamesPreloaderState::registerClass();
   Main::registerClass();

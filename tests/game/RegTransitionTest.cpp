@@ -89,10 +89,14 @@ TEST_F(RegTransitionTest, TheFirstLevelFadesToTheIntroComic) {
   Reg::openPlayState();
   runner->frames(60);
   EXPECT_TRUE(Reg::m) << "still fading";
-  runner->frames(5);
-  auto comic = runner->state<game::ComicState>();
-  ASSERT_TRUE(comic);
-  EXPECT_EQ(comic->context, game::ComicState::INTRO);
+  // The comic shows no cells yet: it hands over to the level at once.
+  std::int32_t comic = -1;
+  for (int i = 0; i < 10 && !runner->state<game::PlayState>(); ++i) {
+    runner->frame();
+    if (auto c = runner->state<game::ComicState>()) comic = c->context;
+  }
+  EXPECT_EQ(comic, game::ComicState::INTRO);
+  EXPECT_TRUE(runner->state<game::PlayState>());
   EXPECT_FALSE(Reg::m);
 }
 

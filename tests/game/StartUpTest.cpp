@@ -13,6 +13,8 @@
 #include "game/ProgramEntry.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
+#include "game/menu/LvlMenu.h"
+#include "game/menu/MainMenu.h"
 #include "game/menu/MenuBackground.h"
 #include "game/util/MusicManager.h"
 #include "gx/GxG.h"
@@ -115,25 +117,48 @@ TEST_F(StartUpTest, TheGameStartsRunsItsSplashesAndEndsCleanly) {
   EXPECT_FALSE(game::Reg::m);
 }
 
-TEST_F(StartUpTest, AfterTheSplashesTheFirstLevelIsPlayed) {
-  int playAt = -1;
+// The screen open over the menu backdrop, or null.
+gx::GxSubState* menuScreen() {
+  auto* backdrop = dynamic_cast<game::menu::MenuBackground*>(gx::GxG::get_state());
+  return backdrop ? backdrop->subState.get() : nullptr;
+}
+
+TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel) {
+  int mainAt = -1, selectionAt = -1, playAt = -1;
   std::string level;
   double heroStart = 0, heroNow = 0;
-  int rc = runGame(520, [&](int, int ms) {
+  // Each key goes down on its frame and up two frames later.
+  const auto tap = [](int frame, int at, const char* key) {
+    if (frame == at || frame == at + 2)
+      platform::InputQueue::pushKey(gx::GxG::keys->getKeyCode(key), frame == at);
+  };
+  int rc = runGame(1000, [&](int frame, int) {
+    gx::GxSubState* screen = menuScreen();
+    if (mainAt < 0 && dynamic_cast<game::menu::MainMenu*>(screen)) mainAt = frame;
+    if (selectionAt < 0 && dynamic_cast<game::menu::LvlMenu*>(screen)) selectionAt = frame;
+    // PLAY is selected when the main menu opens; in the level selection
+    // "->" is, BACK lies left of it and level 1 above that.
+    if (mainAt > 0) tap(frame, mainAt + 30, "ENTER");
+    if (selectionAt > 0) {
+      tap(frame, selectionAt + 30, "LEFT");
+      tap(frame, selectionAt + 40, "UP");
+      tap(frame, selectionAt + 50, "ENTER");
+    }
     auto* play = dynamic_cast<game::PlayState*>(gx::GxG::get_state());
     if (!play || play->players.empty()) return;
     if (playAt < 0) {
-      playAt = ms;
+      playAt = frame;
       level = game::Reg::curLvl ? game::Reg::curLvl->name : "";
       heroStart = play->players[0]->x;
     }
     heroNow = play->players[0]->x;
   });
   EXPECT_EQ(rc, 0);
-  // The menus are not there yet: the first level follows the splashes.
-  EXPECT_GT(playAt, 5000);
+  EXPECT_GT(mainAt * 16, 5000);
+  ASSERT_GT(selectionAt, mainAt);
+  ASSERT_GT(playAt, selectionAt);
   EXPECT_EQ(level, "The Floating Isles");
-  EXPECT_GT(heroNow, heroStart + 100);
+  EXPECT_GT(heroNow, heroStart + 100) << "level from frame " << playAt;
 }
 
 TEST_F(StartUpTest, OptionsWrittenInOneRunAreReadInTheNext) {

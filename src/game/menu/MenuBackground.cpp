@@ -2,18 +2,16 @@
 
 #include "game/Audio.h"
 #include "game/Reg.h"
-#include "game/menu/LvlData.h"
+#include "game/menu/MainMenu.h"
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
-#include "platform/Assets.h"
 
 namespace game::menu {
 
 void MenuBackground::construct(gx::Ref<gx::GxSubState> first) {
   GxState::construct(0);
-  Reg::m = this;
   initSubState = std::move(first);
 }
 
@@ -23,6 +21,10 @@ MenuBackground::~MenuBackground() {
 
 void MenuBackground::create() {
   GxState::create();
+  // Set here, not at construction: a backdrop that replaces another is built
+  // before the old one is destroyed, and that one clears Reg::m only while
+  // it still points to itself.
+  Reg::m = this;
   // The theme already playing runs on when one backdrop follows another;
   // a level's rain and lava stop.
   Audio::playMusic(Audio::THEME_MENU);
@@ -42,28 +44,13 @@ void MenuBackground::create() {
 
 void MenuBackground::update() {
   GxState::update();
-  if (!initSubState) {
-    openMainMenu();
-    return;
-  }
-  if (subState) return;
+  if (subState || _requestedSubState) return;
   persistentUpdate = true;
   persistentDraw = true;
-  openSubState(initSubState);
-}
-
-void MenuBackground::openMainMenu() {
-  // The main menu comes with the menus; until then the first level of the
-  // list starts, when the game carries it, once a run: coming back here
-  // after a level (the last one, or one that could not be built) the
-  // backdrop stays.
-  if (startedFirstLevel || Reg::curLvl) return;
-  startedFirstLevel = true;
-  LvlData::buildList();
-  const gx::Ref<LvlData> first = LvlData::getNext(0);
-  if (!first || !platform::Assets::exists(first->assetPath)) return;
-  Reg::curLvl = first;
-  Reg::openPlayStateRedo();
+  // A first screen is opened once: a closed screen is destroyed.
+  gx::Ref<gx::GxSubState> first = std::move(initSubState);
+  initSubState = nullptr;
+  openSubState(first ? first : gx::make<MainMenu>());
 }
 
 void MenuBackground::destroy() {

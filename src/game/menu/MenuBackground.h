@@ -7,10 +7,10 @@
 namespace game::menu {
 
 // The whole state under every menu screen: the backdrop picture with its
-// cloud layer, and the menu music. Screens open over it as sub-states. So far
-// it shows the backdrop; the screens (the main menu first) come with the
-// menus: until then it opens a screen given to it, and without one it starts
-// the first level.
+// cloud layer, and the menu music. Screens open over it as sub-states and
+// replace one another there; when none is open it opens its first screen
+// (the main menu when none was given). Reg::m points to it from its create
+// until it is destroyed.
 class MenuBackground : public gx::GxState {
   GX_CLASS(MenuBackground, gx::GxState)
  public:
@@ -25,10 +25,6 @@ class MenuBackground : public gx::GxState {
 
   gx::Ref<ent::Clouds> clouds;
   gx::Ref<gx::GxSubState> initSubState;
-
- private:
-  void openMainMenu();
-  bool startedFirstLevel = false;
 };
 
 }  // namespace game::menu
