@@ -18,6 +18,7 @@
 #include "game/ent/Rain.h"
 #include "game/ent/Saw.h"
 #include "game/ent/Snow.h"
+#include "game/ent/Teleporter.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/MultiScaleMode.h"
@@ -92,6 +93,8 @@ void PlayState::create() {
   bosses.clear();
   deadPlayers = 0;
   makeGroups();
+  // Only the new level's teleporters pair up.
+  ent::Teleporter::resetTeleporters();
   if (!loadLevel()) return;
   // The level's objects (the players among them) read the state from here on.
   skippedFirstUpdate = false;
@@ -99,7 +102,8 @@ void PlayState::create() {
   hud->update();
   const std::vector<gx::Ref<gx::GxBasic>> members = ents->members;
   for (const gx::Ref<gx::GxBasic>& member : members)
-    if (dynamic_cast<ent::Portal*>(member.get())) member->update();
+    if (dynamic_cast<ent::Portal*>(member.get()) || dynamic_cast<ent::Teleporter*>(member.get()))
+      member->update();
   openLevelIntro();
   Reg::sendEvent(AchievementEvent::NewLvl);
   Pools::preAllocate();

@@ -15,6 +15,7 @@
 #include "game/Pool.h"
 #include "game/Pools.h"
 #include "game/Reg.h"
+#include "game/Registration.h"
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
@@ -30,6 +31,8 @@
 #include "game/ent/FlamePitFlame.h"
 #include "game/ent/FlamePitMarker.h"
 #include "game/ent/Gib.h"
+#include "game/ent/Hint.h"
+#include "game/ent/Hut.h"
 #include "game/ent/JumpPad.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
@@ -38,12 +41,25 @@
 #include "game/ent/PortalEmitter.h"
 #include "game/ent/Rain.h"
 #include "game/ent/Saw.h"
+#include "game/ent/SignPost.h"
 #include "game/ent/Snow.h"
+#include "game/ent/SpikyThumper.h"
+#include "game/ent/Switcher.h"
+#include "game/ent/Teleporter.h"
+#include "game/ent/Thumper.h"
 #include "game/ent/ThumperDustEmitter.h"
+#include "game/ent/ThumperMid.h"
+#include "game/ent/ThumperTop.h"
+#include "game/ent/ThumperTopSpiky.h"
 #include "game/ent/Timer.h"
+#include "game/ent/Wall.h"
 #include "game/ent/char/Char.h"
 #include "game/ent/char/FSM.h"
 #include "game/ent/char/FSMState.h"
+#include "game/ent/char/dorc/DeadState.h"
+#include "game/ent/char/dorc/DumbOrc.h"
+#include "game/ent/char/dorc/IdleState.h"
+#include "game/ent/char/dorc/RunState.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
@@ -116,6 +132,20 @@ void registerGameClasses() {
   ent::ElevatorSupport::registerClass();
   ent::JumpPad::registerClass();
   ent::Booster::registerClass();
+  ent::Teleporter::registerClass();
+  ent::Switcher::registerClass();
+  ent::Wall::registerClass();
+  ent::SignPost::registerClass();
+  ent::Hut::registerClass();
+  ent::Thumper::registerClass();
+  ent::SpikyThumper::registerClass();
+  ent::ThumperMid::registerClass();
+  ent::ThumperTop::registerClass();
+  ent::ThumperTopSpiky::registerClass();
+  ent::chr::dorc::DumbOrc::registerClass();
+  ent::chr::dorc::IdleState::registerClass();
+  ent::chr::dorc::RunState::registerClass();
+  ent::chr::dorc::DeadState::registerClass();
   util::MultiScaleMode::registerClass();
   Pool::registerClass();
   util::AutoDestroyGxEmitter::registerClass();
@@ -148,6 +178,8 @@ void registerGameClasses() {
   PlayState::registerClass();
   ComicState::registerClass();
   menu::WidgetText::registerClass();
+  // A hint is a caption of the menus standing in the level.
+  ent::Hint::registerClass();
   menu::Button::registerClass();
   menu::Cursor::registerClass();
   menu::KeysControl::registerClass();
@@ -187,6 +219,7 @@ void initGameStatics() {
   ent::Rain::initStatics();
   ent::Saw::initStatics();
   ent::FlamePit::initStatics();
+  ent::Teleporter::resetTeleporters();
 }
 
 }  // namespace game

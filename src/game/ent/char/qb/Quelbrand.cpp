@@ -14,7 +14,6 @@
 #include "gx/GxG.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/tweens/misc/NumTween.h"
-#include "runtime/Registry.h"
 
 namespace game::ent::chr::qb {
 
@@ -55,6 +54,25 @@ bool isLava(std::int32_t tile) {
 
 gx::tweens::GxTween::Options linearOneShot() {
   return nullptr;
+}
+
+// A single player's self-destruct freezes the elevators, crushers, the
+// skeleton's strikers and the orcs while the level restarts. Classes are
+// matched by name, exactly, except the strikers, whose subclasses count too.
+void freezeHazards() {
+  if (!Reg::s || !Reg::s->ents) return;
+  const gx::Registry& registry = gx::Registry::instance();
+  const gx::Class* striker = registry.findClass("ent.skeleton.ThumperSprite");
+  const std::vector<gx::Ref<gx::GxBasic>> members = Reg::s->ents->members;
+  for (const gx::Ref<gx::GxBasic>& member : members) {
+    if (!member) continue;
+    const gx::Class* cls = member->getClass();
+    bool frozen = striker && cls->isSubclassOf(striker);
+    for (const char* name :
+         {"ent.Elevator", "ent.ThumperTop", "ent.ThumperTopSpiky", "ent.char.dorc.DumbOrc"})
+      frozen = frozen || cls->name() == name;
+    if (frozen) member->set_active(false);
+  }
 }
 
 }  // namespace
@@ -351,24 +369,7 @@ void Quelbrand::electrocute() {
   doubleSprite->setFacingFlip(GxObject::RIGHT, false, false);
   doubleSprite->set_facing(facing);
   if (Reg::s && Reg::s->hud) Reg::s->hud->add(doubleSprite);
-  if (!Reg::multiplayer) freezeMachinery();
-}
-
-void Quelbrand::freezeMachinery() {
-  if (!Reg::s || !Reg::s->ents) return;
-  // By registered name: this step needs none of those classes, and a class
-  // not in the game is simply never matched.
-  const gx::Registry& classes = gx::Registry::instance();
-  const gx::Class* striker = classes.findClass("ent.skeleton.ThumperSprite");
-  const std::vector<gx::Ref<gx::GxBasic>> members = Reg::s->ents->members;
-  for (const gx::Ref<gx::GxBasic>& member : members) {
-    if (!member) continue;
-    const gx::Class* cls = member->getClass();
-    const std::string& name = cls->name();
-    if (name == "ent.Elevator" || name == "ent.ThumperTop" || name == "ent.ThumperTopSpiky" ||
-        name == "ent.char.dorc.DumbOrc" || (striker && cls->isSubclassOf(striker)))
-      member->set_active(false);
-  }
+  if (!Reg::multiplayer) freezeHazards();
 }
 
 void Quelbrand::die(double respawnDelay, double shakeIntensity, gx::Ref<gx::util::GxPoint> impulse,

@@ -132,9 +132,6 @@ class Quelbrand : public Char {
   gx::Ref<gx::tweens::GxTween> camTween;
 
  private:
-  // Single play: the level's machinery (elevators, crushers, the
-  // skeleton's strikers, orcs) stands still while the level restarts.
-  static void freezeMachinery();
   // Ice and lava under the feet; true when the player is in the air over
   // the map (the probe has reported it).
   bool updateGroundProbe();
