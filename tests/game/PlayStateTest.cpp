@@ -268,7 +268,7 @@ TEST_F(PlayStateTest, TheFirstLevelOfTheListCanBePlayedToItsExit) {
   EXPECT_EQ(game::Reg::curLvl->assetPath, "assets/data/The Floating Isles.tmx");
   GxG::switchState(gx::make<PlayState>(true));
   run->frame();
-  ASSERT_NE(run->state<PlayState>(), nullptr);
+  ASSERT_TRUE(passIntro());
   EXPECT_GT(game::Reg::curLvl->minTime, 0);
   EXPECT_NE(play().portal, nullptr);
 
@@ -378,8 +378,8 @@ TEST_F(PlayStateTest, TheMapsFlagsChooseTheWeatherAndTheDarkness) {
   EXPECT_NEAR(play().darkness->alpha, 0.58, 1e-9);
 
   // The next level starts dark and, not being dark itself, lightens over
-  // the first second.
-  start(drawnLevel(FLAT, flags("snow")));
+  // the first second of its intro.
+  build(drawnLevel(FLAT, flags("snow")));
   EXPECT_TRUE(dynamic_cast<game::ent::Snow*>(play().weather.get()));
   EXPECT_FALSE(play().darkness->superDark);
   EXPECT_NEAR(play().darkness->alpha, 0.58, 0.05);
@@ -387,6 +387,7 @@ TEST_F(PlayStateTest, TheMapsFlagsChooseTheWeatherAndTheDarkness) {
   EXPECT_GT(play().darkness->alpha, 0);
   run->frames(40);
   EXPECT_EQ(play().darkness->alpha, 0);
+  ASSERT_TRUE(passIntro());
 
   start(drawnLevel(FLAT));
   EXPECT_EQ(play().weather, nullptr);

@@ -16,6 +16,7 @@
 #include "game/menu/LvlMenu.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/PreLevelMenu.h"
 #include "game/util/MusicManager.h"
 #include "gx/GxG.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -146,6 +147,10 @@ TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel)
     }
     auto* play = dynamic_cast<game::PlayState*>(gx::GxG::get_state());
     if (!play || play->players.empty()) return;
+    // The look-around before play is left with ENTER.
+    if (dynamic_cast<game::menu::PreLevelMenu*>(play->subState.get()))
+      platform::InputQueue::pushKey(gx::GxG::keys->getKeyCode("ENTER"), frame % 2 == 0);
+    if (play->subState) return;
     if (playAt < 0) {
       playAt = frame;
       level = game::Reg::curLvl ? game::Reg::curLvl->name : "";
