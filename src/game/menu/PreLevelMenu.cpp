@@ -162,8 +162,12 @@ void PreLevelMenu::start() {
   Tweens::num(camObject->x, backupScroll->x, RETURN_TIME, &GxEase::cubeOut,
               gx::Delegate<void(double)>::bind(this, &PreLevelMenu::tweenCB_camObjectX),
               gx::delegate([self = gx::Ref<PreLevelMenu>(this)](GxTween*) {
-                if (GxG::camera)
-                  GxG::camera->scroll->set(self->backupScroll->x, self->backupScroll->y);
+                // Exactly where it was: the eased steps may end a hair off,
+                // and the body carries the camera until the screen closes.
+                const gx::util::GxPoint& home = *self->backupScroll;
+                self->camObject->x = home.x;
+                self->camObject->y = home.y;
+                if (GxG::camera) GxG::camera->scroll->set(home.x, home.y);
               }));
   Tweens::num(camObject->y, backupScroll->y, RETURN_TIME, &GxEase::cubeOut,
               gx::Delegate<void(double)>::bind(this, &PreLevelMenu::tweenCB_camObjectY));
