@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/Audio.h"
+#include "game/AutoJump.h"
 #include "game/PlayFixture.h"
 #include "game/ent/EntityCollidable.h"
 #include "game/ent/LavaSteam.h"
@@ -250,16 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, MultiScaleModeTest,
 
 namespace {
 
-// Presses jump whenever the ground ends, turns to lava or steps up just ahead.
-bool needsJump(const game::ent::chr::qb::Quelbrand& p, const gx::tile::GxTilemap& map) {
-  if (!p.isTouching(GxObject::DOWN)) return false;
-  const auto column = static_cast<int>(std::floor((p.x + p.width + 10 - map.x) / 16));
-  const auto row = static_cast<int>(std::floor((p.y + p.height + 2 - map.y) / 16));
-  if (column >= map.widthInTiles) return false;
-  const int ground = map.getTile(column, row);
-  const int step = map.getTile(column, row - 1);
-  return ground <= 0 || (ground >= 22 && ground <= 24) || step >= 5;
-}
+using gametest::needsJump;
 
 TEST_F(PlayStateTest, TheFirstLevelOfTheListCanBePlayedToItsExit) {
   game::menu::LvlData::buildList();
