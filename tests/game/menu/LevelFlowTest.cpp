@@ -172,6 +172,22 @@ TEST_F(LevelFlowTest, TheFreeCameraStartsAtOnceAcceleratesAlongItsDirectionAndSt
   ASSERT_GT(framesUntil([&] { return !play().subState; }, 30), 0);
 }
 
+TEST_F(LevelFlowTest, InAMatchTheLookAroundOpensAtOnceWithoutHintOrPanningAndAnyKeyStarts) {
+  joinPlayers(2);
+  build(drawnLevel(WIDE));
+  run->frame();
+  PreLevelMenu* look = screen<PreLevelMenu>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_FALSE(look->scrollIcon->visible);
+  const double x = GxG::camera->scroll->x;
+  hold("RIGHT", 1);
+  EXPECT_EQ(GxG::camera->scroll->x, x);
+  // RIGHT was released: that starts the level.
+  run->frame();
+  EXPECT_TRUE(look->tweening);
+  EXPECT_GT(framesUntil([&] { return !play().subState; }, 30), 0);
+}
+
 TEST_F(LevelFlowTest, APauseStopsTheClockAndTheLevelAndStartIsHonouredOnlyAfterNineUpdates) {
   const int pad = run->addController(platform::ControllerFamily::XINPUT);
   start(drawnLevel(WIDE));
