@@ -112,6 +112,15 @@ void PauseMenu::finish() {
   GxG::switchState(gx::make<MenuBackground>(gx::make<LvlMenu>(false, Reg::multiplayer, true)));
 }
 
+void PauseMenu::destroy() {
+  // Ended without closing (the game switched states): nothing stays frozen.
+  if (Reg::inGamePauseMenuActive) {
+    Reg::inGamePauseMenuActive = false;
+    PauseFreeze::thawTimers();
+  }
+  Menu::destroy();
+}
+
 void PauseMenu::close() {
   Menu::close();
   Reg::inGamePauseMenuActive = false;

@@ -21,6 +21,7 @@ class PauseMenu : public Menu {
   void update() override;
   void create() override;
   void close() override;
+  void destroy() override;
 
   void onResume();
   void onLvlSelect();

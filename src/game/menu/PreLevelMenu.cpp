@@ -55,6 +55,7 @@ void PreLevelMenu::construct(std::uint32_t bgColor) {
 void PreLevelMenu::create() {
   Menu::create();
   if (gx::util::GxTimer::manager) gx::util::GxTimer::manager->active = false;
+  timersFrozen = true;
   addTitle();
   focusOnBoss();
   backupScroll = gx::util::GxPoint::get(GxG::camera->scroll->x, GxG::camera->scroll->y);
@@ -232,7 +233,7 @@ void PreLevelMenu::keepNearLevel() {
 
 void PreLevelMenu::close() {
   Menu::close();
-  if (gx::util::GxTimer::manager) gx::util::GxTimer::manager->active = true;
+  thawTimers();
   if (GxG::mouse) GxG::mouse->set_visible(false);
   if (!Reg::s) return;
   const bool glide = !Reg::s->bosses.empty() || Reg::multiplayer;
@@ -251,7 +252,16 @@ void PreLevelMenu::close() {
   if (ent::LavaSteam::isExisting && Reg::s->bosses.empty()) Audio::playEnvironment2(Audio::LAVA);
 }
 
+void PreLevelMenu::thawTimers() {
+  if (!timersFrozen) return;
+  timersFrozen = false;
+  if (gx::util::GxTimer::manager) gx::util::GxTimer::manager->active = true;
+}
+
 void PreLevelMenu::destroy() {
+  // Ended without closing (the game switched states): the next state's
+  // timers must run.
+  thawTimers();
   if (scrollIconTween) scrollIconTween->cancel();
   scrollIconTween = nullptr;
   Menu::destroy();

@@ -46,6 +46,8 @@ class PreLevelMenu : public Menu {
   bool scrollIconHidden = false;
 
  private:
+  void thawTimers();
+  bool timersFrozen = false;
   void addTitle();
   void startBlinking();
   void onBlink(gx::tweens::GxTween* tween);

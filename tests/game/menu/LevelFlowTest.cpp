@@ -188,6 +188,27 @@ TEST_F(LevelFlowTest, InAMatchTheLookAroundOpensAtOnceWithoutHintOrPanningAndAny
   EXPECT_GT(framesUntil([&] { return !play().subState; }, 30), 0);
 }
 
+TEST_F(LevelFlowTest, LeavingTheGameStateWhileAScreenFreezesItLeavesTheTimersRunning) {
+  struct Case {
+    const char* name;
+    bool pause;
+  } cases[] = {{"look-around", false}, {"pause", true}};
+  for (const Case& c : cases) {
+    build(drawnLevel(WIDE));
+    ASSERT_TRUE(until<PreLevelMenu>(60)) << c.name;
+    if (c.pause) {
+      ASSERT_TRUE(passIntro());
+      tap("ESCAPE");
+      ASSERT_NE(screen<PauseMenu>(), nullptr) << c.name;
+    }
+    ASSERT_FALSE(timersRun()) << c.name;
+    GxG::switchState(gx::make<game::menu::MenuBackground>(nullptr));
+    run->frames(2);
+    EXPECT_TRUE(timersRun()) << c.name;
+    EXPECT_FALSE(Reg::inGamePauseMenuActive) << c.name;
+  }
+}
+
 TEST_F(LevelFlowTest, APauseStopsTheClockAndTheLevelAndStartIsHonouredOnlyAfterNineUpdates) {
   const int pad = run->addController(platform::ControllerFamily::XINPUT);
   start(drawnLevel(WIDE));
@@ -404,6 +425,48 @@ TEST_F(PortalMenuTest, ReplayNextAndSelectLevelDoWhatTheySay) {
         EXPECT_NE(run->state<game::menu::MenuBackground>(), nullptr) << c.name;
     }
   }
+}
+
+TEST_F(PortalMenuTest, TheShortcutKeysActFromTheFirstFrame) {
+  struct Case {
+    const char* key;
+    int level;
+  } cases[] = {{"R", 1}, {"END", 1}, {"SPACE", 2}};
+  for (const Case& c : cases) {
+    openOver(1, 0);
+    tap(c.key);
+    run->frames(90);
+    EXPECT_EQ(Reg::curLvl->idx, c.level) << c.key;
+    EXPECT_EQ(screen<PortalMenu>(), nullptr) << c.key;
+  }
+}
+
+TEST_F(PortalMenuTest,
+       TheDarknessLiftsAtOnceUnderTheFlashOverAFewFramesWithoutAndStaysWhenSkipped) {
+  struct Case {
+    const char* name;
+    bool flash, skip;
+    bool clearAfterTwo, clearAfterThirty;
+  } cases[] = {{"flash", true, false, true, true},
+               {"no flash", false, false, false, true},
+               {"skip effects", true, true, false, false}};
+  LvlData::buildList();
+  for (const Case& c : cases) {
+    Reg::useFlash = c.flash;
+    Reg::curLvl = Reg::lvls.at(0);
+    start(drawnLevel(WIDE));
+    run->frames(60);
+    // Darkened as when the level's time runs out.
+    play().darkness->darken(0.1);
+    run->frames(20);
+    ASSERT_GT(play().darkness->alpha, 0) << c.name;
+    play().openSubState(gx::make<PortalMenu>(c.skip));
+    run->frames(2);
+    EXPECT_EQ(play().darkness->alpha == 0, c.clearAfterTwo) << c.name;
+    run->frames(30);
+    EXPECT_EQ(play().darkness->alpha == 0, c.clearAfterThirty) << c.name;
+  }
+  Reg::useFlash = true;
 }
 
 TEST_F(PortalMenuTest, AfterTheLastLevelARaceWrapsToTheLevelBeforeItsStartAndAJourneyEnds) {
