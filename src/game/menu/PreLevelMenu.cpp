@@ -205,30 +205,26 @@ void PreLevelMenu::pan() {
   if ((ky < 0 && v.y > ky) || (ky > 0 && v.y < ky)) v.y = ky;
 }
 
+namespace {
+
+// Pulls a coordinate a third of the way back inside [low, high] and stops
+// its acceleration; the velocity is left to the drag.
+void pullBack(double& pos, double& accel, double low, double high) {
+  const double target = low > pos ? low : pos > high ? high : pos;
+  if (target == pos) return;
+  pos = pos * (1 - PreLevelMenu::PULL_BACK) + target * PreLevelMenu::PULL_BACK;
+  accel = 0;
+}
+
+}  // namespace
+
 void PreLevelMenu::keepNearLevel() {
   if (!Reg::s || !Reg::s->tilemaps || Reg::s->tilemaps->members.empty()) return;
   auto* t = dynamic_cast<gx::GxObject*>(Reg::s->tilemaps->members.front().get());
   if (!t) return;
   gx::GxObject& c = *camObject;
-  const double keep = 1 - PULL_BACK;
-  const double left = t->x - c.width * 0.5;
-  const double right = t->x + t->width + c.width * 0.5 - c.width;
-  const double top = t->y - c.height * TOP_MARGIN;
-  const double bottom = t->y + t->height + c.height * 0.5 - c.height;
-  if (left > c.x) {
-    c.x = c.x * keep + left * PULL_BACK;
-    c.acceleration->x = 0;
-  } else if (c.x > right) {
-    c.x = c.x * keep + right * PULL_BACK;
-    c.acceleration->x = 0;
-  }
-  if (top > c.y) {
-    c.y = c.y * keep + top * PULL_BACK;
-    c.acceleration->y = 0;
-  } else if (c.y > bottom) {
-    c.y = c.y * keep + bottom * PULL_BACK;
-    c.acceleration->y = 0;
-  }
+  pullBack(c.x, c.acceleration->x, t->x - c.width * 0.5, t->x + t->width - c.width * 0.5);
+  pullBack(c.y, c.acceleration->y, t->y - c.height * TOP_MARGIN, t->y + t->height - c.height * 0.5);
 }
 
 void PreLevelMenu::close() {
