@@ -10,6 +10,7 @@
 
 #include "game/Registration.h"
 #include "game/ent/Entity.h"
+#include "game/ent/Teleporter.h"
 #include "game/util/TiledLoader.h"
 #include "gx/GxSprite.h"
 
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loader =
         gx::make<game::util::TiledLoader>(std::string(reinterpret_cast<const char*>(data), size));
   } catch (const gx::Error&) {
+    game::ent::Teleporter::resetTeleporters();
     return 0;
   }
   int heroes = 0;
@@ -67,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (cells > game::util::TiledLoader::MAX_LAYER_CELLS) std::abort();
     if (cells > 0 && static_cast<std::int64_t>(tilemap->getData().size()) != cells) std::abort();
   }
-  // The caller owns what was built, and ends it as a play state would.
+  // The caller owns what was built, and ends it as a play state would; the
+  // next level starts without this one's teleporters.
   for (const auto& entity : loader->entities) entity->destroy();
   for (const auto& tilemap : loader->tilemaps) tilemap->destroy();
+  game::ent::Teleporter::resetTeleporters();
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "game/ent/Lightning.h"
 #include "game/ent/Rain.h"
 #include "game/ent/Snow.h"
+#include "game/ent/Teleporter.h"
 #include "game/menu/LevelIntroState.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/PauseMenu.h"
@@ -88,6 +89,8 @@ void PlayState::create() {
   bosses.clear();
   deadPlayers = 0;
   makeGroups();
+  // Only the new level's teleporters pair up.
+  ent::Teleporter::resetTeleporters();
   if (!loadLevel()) return;
   // The level's objects (the players among them) read the state from here on.
   skippedFirstUpdate = false;
@@ -95,7 +98,8 @@ void PlayState::create() {
   hud->update();
   const std::vector<gx::Ref<gx::GxBasic>> members = ents->members;
   for (const gx::Ref<gx::GxBasic>& member : members)
-    if (dynamic_cast<ent::Portal*>(member.get())) member->update();
+    if (dynamic_cast<ent::Portal*>(member.get()) || dynamic_cast<ent::Teleporter*>(member.get()))
+      member->update();
   openLevelIntro();
   Reg::sendEvent(AchievementEvent::NewLvl);
   Pools::preAllocate();

@@ -16,6 +16,7 @@
 #include "game/Pool.h"
 #include "game/Pools.h"
 #include "game/Reg.h"
+#include "game/Registration.h"
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
@@ -25,17 +26,32 @@
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
 #include "game/ent/Gib.h"
+#include "game/ent/Hint.h"
+#include "game/ent/Hut.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
 #include "game/ent/Portal.h"
 #include "game/ent/PortalEmitter.h"
 #include "game/ent/Rain.h"
+#include "game/ent/SignPost.h"
 #include "game/ent/Snow.h"
+#include "game/ent/SpikyThumper.h"
+#include "game/ent/Switcher.h"
+#include "game/ent/Teleporter.h"
+#include "game/ent/Thumper.h"
 #include "game/ent/ThumperDustEmitter.h"
+#include "game/ent/ThumperMid.h"
+#include "game/ent/ThumperTop.h"
+#include "game/ent/ThumperTopSpiky.h"
 #include "game/ent/Timer.h"
+#include "game/ent/Wall.h"
 #include "game/ent/char/Char.h"
 #include "game/ent/char/FSM.h"
 #include "game/ent/char/FSMState.h"
+#include "game/ent/char/dorc/DeadState.h"
+#include "game/ent/char/dorc/DumbOrc.h"
+#include "game/ent/char/dorc/IdleState.h"
+#include "game/ent/char/dorc/RunState.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
@@ -104,6 +120,20 @@ void registerGameClasses() {
   ent::chr::qb::ShakeHeadState::registerClass();
   ent::chr::qb::QuelbrandDustEmitter::registerClass();
   ent::Portal::registerClass();
+  ent::Teleporter::registerClass();
+  ent::Switcher::registerClass();
+  ent::Wall::registerClass();
+  ent::SignPost::registerClass();
+  ent::Hut::registerClass();
+  ent::Thumper::registerClass();
+  ent::SpikyThumper::registerClass();
+  ent::ThumperMid::registerClass();
+  ent::ThumperTop::registerClass();
+  ent::ThumperTopSpiky::registerClass();
+  ent::chr::dorc::DumbOrc::registerClass();
+  ent::chr::dorc::IdleState::registerClass();
+  ent::chr::dorc::RunState::registerClass();
+  ent::chr::dorc::DeadState::registerClass();
   util::MultiScaleMode::registerClass();
   Pool::registerClass();
   util::AutoDestroyGxEmitter::registerClass();
@@ -136,6 +166,8 @@ void registerGameClasses() {
   PlayState::registerClass();
   ComicState::registerClass();
   menu::WidgetText::registerClass();
+  // A hint is a caption of the menus standing in the level.
+  ent::Hint::registerClass();
   menu::Button::registerClass();
   menu::Cursor::registerClass();
   menu::KeysControl::registerClass();
@@ -180,6 +212,7 @@ void initGameStatics() {
   ent::Lightning::initStatics();
   ent::LavaSteam::initStatics();
   ent::Rain::initStatics();
+  ent::Teleporter::resetTeleporters();
 }
 
 }  // namespace game

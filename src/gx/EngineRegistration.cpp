@@ -11,6 +11,7 @@
 #include "gx/addons/GxStarField.h"
 #include "gx/addons/GxStarField2D.h"
 #include "gx/addons/GxStarField3D.h"
+#include "gx/addons/GxTrailArea.h"
 #include "gx/animation/GxAnimation.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/animation/GxBaseAnimation.h"
@@ -164,6 +165,7 @@ void registerEngineClasses() {
   addons::GxStarField::registerClass();
   addons::GxStarField2D::registerClass();
   addons::GxStarField3D::registerClass();
+  addons::GxTrailArea::registerClass();
   effects::GxFlicker::registerClass();
   plugin::GxPlugin::registerClass();
   plugin::TimerManager::registerClass();

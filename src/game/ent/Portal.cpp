@@ -12,12 +12,10 @@
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/util/ArtifactFix.h"
 #include "gx/GxG.h"
-#include "gx/GxGame.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
-#include "gx/util/GxRandom.h"
 
 namespace game::ent {
 
@@ -57,25 +55,13 @@ void Portal::setAnim() {
 }
 
 void Portal::resetEnt() {
-  if (emitter) {
-    if (Reg::s && Reg::s->emitters) Reg::s->emitters->remove(emitter);
-    emitter->destroy();
-  }
-  emitter = nullptr;
+  PortalEmitter::detach(emitter);
   openingMenu = false;
   _ended = false;
 }
 
 void Portal::makeEmitter() {
-  auto motes = gx::make<PortalEmitter>(this);
-  emitter = motes;
-  if (Reg::s && Reg::s->emitters) Reg::s->emitters->add(motes);
-  // Portals of one level do not pulse together: each starts somewhere in
-  // its first seconds.
-  const std::int32_t stepMS = gx::GxG::game ? gx::GxG::game->_stepMS : 16;
-  const std::int32_t s = 1000 / std::max(stepMS, 1);
-  const std::int32_t n = 4 * gx::util::GxRandom::intRanged(static_cast<std::int32_t>(s * 0.25), s);
-  for (std::int32_t i = 0; i < n; ++i) motes->update();
+  emitter = PortalEmitter::attach(this);
 }
 
 void Portal::update() {
@@ -121,11 +107,7 @@ void Portal::teleport(Quelbrand* player) {
   player->fsm->push(gx::make<chr::qb::TeleportState>(player));
   if (auto* motes = dynamic_cast<PortalEmitter*>(emitter.get())) motes->teleport();
   Audio::play(Audio::TELEPORTER_END);
-  player->bossDmg += 1;
-  std::vector<gx::Ref<gx::GxSprite>> bosses;
-  if (Reg::s) bosses = Reg::s->bosses;
-  for (const gx::Ref<gx::GxSprite>& boss : bosses)
-    if (auto* b = dynamic_cast<Boss*>(boss.get())) b->playerTeleported(player->bossDmg, true);
+  Boss::playerProgressed(player, true);
   if (Reg::multiplayer && (Reg::gameMode == Reg::RACE || Reg::gameMode == Reg::MARATHON))
     scoreFinish(player);
 }

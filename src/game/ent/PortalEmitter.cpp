@@ -1,6 +1,13 @@
 #include "game/ent/PortalEmitter.h"
 
+#include <algorithm>
+
+#include "game/PlayState.h"
+#include "game/Reg.h"
 #include "game/util/ParticleSquares.h"
+#include "gx/GxG.h"
+#include "gx/GxGame.h"
+#include "gx/util/GxRandom.h"
 
 namespace game::ent {
 
@@ -20,6 +27,28 @@ void PortalEmitter::construct(gx::GxObject* owner) {
                                  .boxHeight = 12});
   if (owner) setPosition(owner->x + 6, owner->y + 6);
   start(false, 1.5, 0.6, 0, 0.5);
+}
+
+gx::Ref<PortalEmitter> PortalEmitter::attach(gx::GxObject* owner) {
+  auto motes = gx::make<PortalEmitter>(owner);
+  if (Reg::s && Reg::s->emitters) Reg::s->emitters->add(motes);
+  motes->warmUp();
+  return motes;
+}
+
+void PortalEmitter::detach(gx::Ref<gx::GxBasic>& emitter) {
+  if (!emitter) return;
+  if (Reg::s && Reg::s->emitters) Reg::s->emitters->remove(emitter);
+  emitter->destroy();
+  emitter = nullptr;
+}
+
+void PortalEmitter::warmUp() {
+  const std::int32_t stepMS = gx::GxG::game ? gx::GxG::game->_stepMS : 16;
+  const std::int32_t rate = 1000 / std::max(stepMS, 1);
+  const std::int32_t n =
+      4 * gx::util::GxRandom::intRanged(static_cast<std::int32_t>(rate * 0.25), rate);
+  for (std::int32_t i = 0; i < n; ++i) update();
 }
 
 void PortalEmitter::update() {

@@ -15,6 +15,16 @@ class PortalEmitter : public gx::effects::particles::GxEmitter {
 
   // The fast rate, for the rest of this emitter's life.
   void teleport() { frequency = 0.2; }
+  // A new emitter for the owner, in the play state's emitters and run
+  // ahead (warmUp).
+  static gx::Ref<PortalEmitter> attach(gx::GxObject* owner);
+  // Takes the emitter out of the play state's emitters and destroys it (it
+  // lets go of its owner); emitter becomes null.
+  static void detach(gx::Ref<gx::GxBasic>& emitter);
+  // Runs the emitter ahead by a random 4 x [R / 4, R] updates (R the
+  // engine's updates a second), so that doorways of one level do not pulse
+  // together and their motes are already flowing when the level shows.
+  void warmUp();
   // To the owner's position plus (6, 6), then the emitter's update.
   void update() override;
   void destroy() override;

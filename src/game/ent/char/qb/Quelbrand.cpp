@@ -56,6 +56,25 @@ gx::tweens::GxTween::Options linearOneShot() {
   return nullptr;
 }
 
+// A single player's self-destruct freezes the elevators, crushers, the
+// skeleton's strikers and the orcs while the level restarts. Classes are
+// matched by name, exactly, except the strikers, whose subclasses count too.
+void freezeHazards() {
+  if (!Reg::s || !Reg::s->ents) return;
+  const gx::Registry& registry = gx::Registry::instance();
+  const gx::Class* striker = registry.findClass("ent.skeleton.ThumperSprite");
+  const std::vector<gx::Ref<gx::GxBasic>> members = Reg::s->ents->members;
+  for (const gx::Ref<gx::GxBasic>& member : members) {
+    if (!member) continue;
+    const gx::Class* cls = member->getClass();
+    bool frozen = striker && cls->isSubclassOf(striker);
+    for (const char* name :
+         {"ent.Elevator", "ent.ThumperTop", "ent.ThumperTopSpiky", "ent.char.dorc.DumbOrc"})
+      frozen = frozen || cls->name() == name;
+    if (frozen) member->set_active(false);
+  }
+}
+
 }  // namespace
 
 Quelbrand::Quelbrand() = default;
@@ -350,6 +369,7 @@ void Quelbrand::electrocute() {
   doubleSprite->setFacingFlip(GxObject::RIGHT, false, false);
   doubleSprite->set_facing(facing);
   if (Reg::s && Reg::s->hud) Reg::s->hud->add(doubleSprite);
+  if (!Reg::multiplayer) freezeHazards();
 }
 
 void Quelbrand::die(double respawnDelay, double shakeIntensity, gx::Ref<gx::util::GxPoint> impulse,
