@@ -1,5 +1,8 @@
 #include "game/menu/Tweens.h"
 
+#include "gx/GxCamera.h"
+#include "gx/GxG.h"
+#include "gx/util/GxPoint.h"
 #include "runtime/Function.h"
 #include "runtime/Make.h"
 #include "runtime/Record.h"
@@ -25,6 +28,14 @@ gx::Ref<gx::tweens::misc::VarTween> Tweens::fields(const gx::Dynamic& object,
                                                    const gx::Dynamic& values, double duration,
                                                    Curve ease, GxTween::Complete complete) {
   return GxTween::tween(object, values, duration, options(ease, std::move(complete)));
+}
+
+gx::Ref<gx::tweens::misc::VarTween> Tweens::cameraScrollY(double target, double duration,
+                                                          GxTween::Complete complete) {
+  auto values = gx::make<gx::Record>();
+  values->set("y", target);
+  return fields(gx::Dynamic(gx::GxG::camera->scroll), gx::Dynamic(values), duration,
+                &gx::tweens::GxEase::cubeInOut, std::move(complete));
 }
 
 }  // namespace game::menu
