@@ -66,5 +66,3 @@ BENCHMARK(BM_Mix32Channels)
     ->Args({48000, 0});
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -149,5 +149,3 @@ void BM_CollideScaledDivisions(benchmark::State& state) {
 BENCHMARK(BM_CollideScaledDivisions)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -57,5 +57,3 @@ void BM_IntRanged(benchmark::State& state) {
 BENCHMARK(BM_IntRanged);
 
 }  // namespace
-
-BENCHMARK_MAIN();

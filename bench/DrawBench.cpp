@@ -58,5 +58,3 @@ BENCHMARK(BM_DrawRotatedTinted);
 BENCHMARK(BM_DrawRotatedSmooth);
 
 }  // namespace
-
-BENCHMARK_MAIN();

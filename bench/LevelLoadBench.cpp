@@ -119,5 +119,3 @@ BENCHMARK(BM_LoadLevelOfObjects)
     ->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

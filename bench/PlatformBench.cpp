@@ -11,6 +11,7 @@
 #include "platform/Stage.h"
 #include "platform/Tilesheet.h"
 #include "runtime/Make.h"
+#include "support/Held.h"
 
 // 10,000 textured quads drawn through Tilesheet::drawTiles and the display
 // list, against the same quads handed straight to SDL_RenderGeometry. Both
@@ -91,9 +92,14 @@ struct Scene {
   Quads pixels{1, 1};
 };
 
+bench::Held<Scene> held;
 Scene& scene() {
-  static Scene s;
-  return s;
+  return held.get();
+}
+
+// Its window closes before the next benchmark of the program opens one.
+void dropScene(const benchmark::State&) {
+  held.drop();
 }
 
 // Both paths interleaved in one loop, so machine noise hits them alike; the
@@ -120,8 +126,11 @@ void BM_LayerOverRaw(benchmark::State& state) {
   state.counters["layer_us"] = std::chrono::duration<double, std::micro>(layer).count() / frames;
   state.counters["raw_us"] = std::chrono::duration<double, std::micro>(raw).count() / frames;
 }
-BENCHMARK(BM_LayerOverRaw)->ArgName("quad_px")->Arg(16)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerOverRaw)
+    ->ArgName("quad_px")
+    ->Arg(16)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Teardown(dropScene);
 
 }  // namespace
-
-BENCHMARK_MAIN();

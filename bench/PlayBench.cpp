@@ -196,5 +196,3 @@ void BM_FourPlayerTrapFrame(benchmark::State& state) {
 BENCHMARK(BM_FourPlayerTrapFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "runtime/Runtime.h"
+#include "runtime/Array.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 // Cost of the by-name paths that tweens and group helpers avoid in hot loops.
 static void BM_RefCopy(benchmark::State& state) {
@@ -20,5 +23,3 @@ static void BM_FormatFloat(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormatFloat);
-
-BENCHMARK_MAIN();

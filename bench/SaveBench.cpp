@@ -80,5 +80,3 @@ BENCHMARK_CAPTURE(hostile, string_copies,
     ->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

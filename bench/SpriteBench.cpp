@@ -125,6 +125,12 @@ Scene& scene(int sprites) {
   return *s;
 }
 
+// The scene goes while the platform it was built on is still there, and
+// before the next benchmark of the program builds its own.
+void dropScene(const benchmark::State&) {
+  current().reset();
+}
+
 void BM_EngineOverBareBatch(benchmark::State& state) {
   using clock = std::chrono::steady_clock;
   Scene& s = scene(static_cast<int>(state.range(0)));
@@ -170,16 +176,10 @@ void BM_EngineOverBareBatch(benchmark::State& state) {
   state.counters["allocs_per_frame"] = double(allocations) / double(frames);
   state.counters["quads"] = s.count * 2;
 }
-BENCHMARK(BM_EngineOverBareBatch)->Arg(5000)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineOverBareBatch)
+    ->Arg(5000)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Teardown(dropScene);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  // The scene goes while the platform it was built on is still there.
-  current().reset();
-  benchmark::Shutdown();
-  return 0;
-}

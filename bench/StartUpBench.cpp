@@ -42,5 +42,3 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

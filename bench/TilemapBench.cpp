@@ -18,6 +18,7 @@
 #include "gx/util/GxRect.h"
 #include "platform/BitmapData.h"
 #include "platform/Graphics.h"
+#include "support/Held.h"
 
 // Two costs of a 200 x 200 tile map of 16-pixel cells.
 //
@@ -128,9 +129,15 @@ struct World {
   Ref<gx::group::GxGroup> withMap, withNothing, alone, nothing;
 };
 
+bench::Held<World> held;
 World& world() {
-  static World w;
-  return w;
+  return held.get();
+}
+
+// After the last benchmark of the file: its runner goes before the next
+// benchmark of the program starts one.
+void dropWorld(const benchmark::State&) {
+  held.drop();
 }
 
 struct Timing {
@@ -227,7 +234,7 @@ void BM_BareBatch(benchmark::State& state) {
   }
   state.counters["batches"] = static_cast<double>(batches.size());
 }
-BENCHMARK(BM_BareBatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBatch)->Unit(benchmark::kMicrosecond)->Teardown(dropWorld);
 
 struct RatioReport {
   ~RatioReport() {
@@ -244,5 +251,3 @@ struct RatioReport {
 } report;
 
 }  // namespace
-
-BENCHMARK_MAIN();

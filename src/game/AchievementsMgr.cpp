@@ -15,6 +15,7 @@
 #include "gx/GxG.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxSave.h"
+#include "runtime/ClassBuilder.h"
 #include "runtime/StringMap.h"
 
 namespace game {

@@ -7,7 +7,8 @@
 
 #include "game/AchievementEvent.h"
 #include "game/AchievementsSaveData.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace game {
 

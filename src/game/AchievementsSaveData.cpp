@@ -1,4 +1,5 @@
 #include "game/AchievementsSaveData.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gx/system/GxSound.h"
-#include "runtime/Runtime.h"
+#include "runtime/Ref.h"
 
 namespace game {
 

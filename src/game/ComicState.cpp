@@ -1,4 +1,5 @@
 #include "game/ComicState.h"
+#include "runtime/ClassBuilder.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,6 +8,8 @@
 #include "gx/system/GxAssets.h"
 #include "gx/util/GxSaveReader.h"
 #include "platform/Lib.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Record.h"
 
 namespace game {
 

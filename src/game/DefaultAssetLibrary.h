@@ -8,7 +8,9 @@
 #include "game/CarriedFiles.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Timer.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/DocumentClass.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game {
 

@@ -14,6 +14,7 @@
 #include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game {
 

@@ -5,7 +5,8 @@
 #include "gx/GxGame.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Object.h"
 
 namespace game {
 

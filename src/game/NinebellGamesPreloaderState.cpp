@@ -7,6 +7,7 @@
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/VarTween.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxTimer.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/plugin/TimerManager.h"

@@ -9,16 +9,22 @@
 #include "game/Reg.h"
 #include "game/SteamUtils.h"
 #include "game/ent/Boss.h"
+#include "game/ent/Clouds.h"
+#include "game/ent/Darkness.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/EntityCollidable.h"
 #include "game/ent/FlamePit.h"
 #include "game/ent/FlamePitFlame.h"
 #include "game/ent/Gib.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
+#include "game/ent/Portal.h"
 #include "game/ent/Rain.h"
 #include "game/ent/Saw.h"
 #include "game/ent/Snow.h"
 #include "game/ent/Teleporter.h"
+#include "game/ent/Timer.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "game/menu/LevelIntroState.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/PauseMenu.h"
@@ -29,15 +35,18 @@
 #include "game/util/TiledLoader.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxSprite.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
+#include "gx/tile/GxTilemap.h"
 #include "gx/util/GxPoint.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game {
 
@@ -78,6 +87,8 @@ void PlayState::construct(bool useAssets) {
   GxState::construct(0);
   useAssetsLvl = useAssets;
 }
+
+PlayState::PlayState() = default;
 
 PlayState::~PlayState() {
   if (Reg::s == this) Reg::s = nullptr;

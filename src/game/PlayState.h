@@ -3,16 +3,28 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/ent/Clouds.h"
-#include "game/ent/Darkness.h"
-#include "game/ent/EntGroup.h"
-#include "game/ent/Portal.h"
-#include "game/ent/Timer.h"
-#include "game/ent/char/qb/Quelbrand.h"
-#include "gx/GxSprite.h"
 #include "gx/GxState.h"
 #include "gx/group/GxGroup.h"
-#include "gx/tile/GxTilemap.h"
+
+// The members are named, not included: a source that reaches into one
+// includes its header, and a change to an entity rebuilds only those.
+namespace gx {
+class GxObject;
+class GxSprite;
+}  // namespace gx
+namespace gx::tile {
+class GxTilemap;
+}
+namespace game::ent {
+class Clouds;
+class Darkness;
+class EntGroup;
+class Portal;
+class Timer;
+}  // namespace game::ent
+namespace game::ent::chr::qb {
+class Quelbrand;
+}
 
 namespace game {
 
@@ -44,6 +56,8 @@ class PlayState : public gx::GxState {
   // useAssetsLvl: read the level from the carried level files; false uses
   // the text already in Reg::lvlText.
   void construct(bool useAssetsLvl = true);
+  // Out of line, where the members' classes are complete.
+  PlayState();
   ~PlayState() override;
   void create() override;
   void update() override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/Poolable.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game {
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace game {
 

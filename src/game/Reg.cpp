@@ -9,6 +9,7 @@
 #include "game/ComicState.h"
 #include "game/PlayState.h"
 #include "game/Translation.h"
+#include "game/ent/Timer.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"

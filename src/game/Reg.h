@@ -8,7 +8,7 @@
 #include "game/menu/LvlData.h"
 #include "game/util/GamePad.h"
 #include "gx/util/GxTimer.h"
-#include "runtime/Runtime.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 class GxObject;

@@ -2,6 +2,7 @@
 
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx {
 

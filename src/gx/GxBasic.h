@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx {
 

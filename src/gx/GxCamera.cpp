@@ -11,6 +11,9 @@
 #include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/loaders/CachedGraphics.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 

@@ -11,6 +11,10 @@
 #include "gx/util/GxRect.h"
 #include "platform/Graphics.h"
 #include "platform/Sprite.h"
+#include "runtime/Array.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util::loaders {
 class CachedGraphics;

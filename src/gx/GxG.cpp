@@ -43,8 +43,13 @@
 #include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxSave.h"
+#include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
+#include "runtime/Class.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 

@@ -17,6 +17,7 @@
 #include "gx/util/GxArrayUtil.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx {
 

@@ -6,7 +6,9 @@
 #include "gx/system/ui/GxFocusLostScreen.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 

@@ -10,6 +10,8 @@
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/GxVelocity.h"
 #include "gx/util/LabelValuePair.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 

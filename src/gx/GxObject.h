@@ -9,6 +9,8 @@
 #include "gx/GxCamera.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRect.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 

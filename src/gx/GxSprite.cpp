@@ -10,6 +10,13 @@
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/loaders/TexturePackerData.h"
 #include "gx/util/loaders/TextureRegion.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 

@@ -4,8 +4,12 @@
 #include "gx/GxSubState.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx {
+
+GxState::GxState() = default;
+GxState::~GxState() = default;
 
 void GxState::construct(std::int32_t maxSize) {
   group::GxGroup::construct(maxSize);

@@ -15,6 +15,11 @@ class GxSubState;
 class GxState : public group::GxGroup {
   GX_CLASS(GxState, group::GxGroup)
  public:
+  // Out of line, where GxSubState is complete: users of a state need not
+  // include the sub-state (and its background sprite).
+  GxState();
+  ~GxState() override;
+
   void construct(std::int32_t maxSize = 0);
 
   // Builds the state's members; called once when the state is installed.
@@ -54,6 +59,3 @@ class GxState : public group::GxGroup {
 };
 
 }  // namespace gx
-
-// Completes GxSubState for the Ref members above.
-#include "gx/GxSubState.h"

@@ -1,6 +1,12 @@
 #include "gx/GxSubState.h"
 
+#include "gx/system/GxBGSprite.h"
+#include "runtime/ClassBuilder.h"
+
 namespace gx {
+
+GxSubState::GxSubState() = default;
+GxSubState::~GxSubState() = default;
 
 void GxSubState::construct(std::uint32_t bgColor) {
   _created = false;

@@ -4,9 +4,12 @@
 #include <functional>
 
 #include "gx/GxState.h"
-#include "gx/system/GxBGSprite.h"
 
 namespace gx {
+
+namespace system {
+class GxBGSprite;
+}
 
 // A state opened over a parent state, which can go on updating and drawing
 // below it. The parent holds its open sub-state and the sub-state holds its
@@ -16,6 +19,10 @@ namespace gx {
 class GxSubState : public GxState {
   GX_CLASS(GxSubState, GxState)
  public:
+  // Out of line, where the background sprite is complete.
+  GxSubState();
+  ~GxSubState() override;
+
   // A background of 0 is fully transparent: the parent shows through.
   void construct(std::uint32_t bgColor = 0);
 

@@ -17,6 +17,11 @@
 #endif
 
 #include "platform/Lib.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

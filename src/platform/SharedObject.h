@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 

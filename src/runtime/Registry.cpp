@@ -1,4 +1,5 @@
 #include "runtime/Registry.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx {
 

@@ -1,4 +1,5 @@
 #include "game/AchievementsMgr.h"
+#include "runtime/ClassBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "game/PlayFixture.h"
 #include "game/Steam.h"
 #include "game/ent/Entity.h"
+#include "game/ent/Timer.h"
 #include "game/menu/LvlData.h"
 #include "gx/GxSprite.h"
 

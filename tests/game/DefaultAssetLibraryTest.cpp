@@ -11,7 +11,11 @@
 #include "gx/util/GxSaveWriter.h"
 #include "platform/Font.h"
 #include "platform/Timer.h"
-#include "runtime/Runtime.h"
+#include "runtime/Array.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace {
 

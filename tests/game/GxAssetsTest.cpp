@@ -14,7 +14,11 @@
 #include "platform/Assets.h"
 #include "platform/BitmapData.h"
 #include "platform/Sound.h"
-#include "runtime/Runtime.h"
+#include "runtime/Array.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace {
 

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "game/Audio.h"
 #include "game/AutoJump.h"
 #include "game/PlayFixture.h"
+#include "game/ent/Darkness.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/EntityCollidable.h"
 #include "game/ent/LavaSteam.h"
+#include "game/ent/Portal.h"
 #include "game/ent/Rain.h"
 #include "game/ent/Snow.h"
+#include "game/ent/Timer.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/LvlData.h"
@@ -19,6 +25,7 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/ControllerFamily.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilder.h"
 
 namespace {
 
@@ -139,6 +146,10 @@ struct Split {
   int stageHeight;
 };
 
+void PrintTo(const Split& s, std::ostream* os) {
+  *os << s.players << " players, stage " << s.stageWidth << "x" << s.stageHeight;
+}
+
 class SplitScreenTest : public PlayStateTest, public ::testing::WithParamInterface<Split> {};
 
 TEST_P(SplitScreenTest, EachPlayerGetsAViewOfTheLevel) {
@@ -179,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
     Players, SplitScreenTest,
     ::testing::Values(Split{2, {{0, -188}, {0, 188}}, 640, 736},
                       Split{3, {{-328, -188}, {328, -188}, {0, 188}}, 1296, 736},
-                      Split{4, {{-328, -188}, {328, -188}, {-328, 188}, {328, 188}}, 1296, 736}));
+                      Split{4, {{-328, -188}, {328, -188}, {-328, 188}, {328, 188}}, 1296, 736}),
+    [](const ::testing::TestParamInfo<Split>& info) {
+      return std::to_string(info.param.players) + "_players";
+    });
 
 TEST_F(PlayStateTest, TheLevelRestartsWhenEveryPlayerIsDead) {
   joinPlayers(2);
@@ -232,6 +246,11 @@ struct Measure {
   double gameHeight;
 };
 
+void PrintTo(const Measure& m, std::ostream* os) {
+  *os << m.players << " players in " << m.width << "x" << m.height << " -> " << m.gameWidth << "x"
+      << m.gameHeight;
+}
+
 class MultiScaleModeTest : public PlayStateTest, public ::testing::WithParamInterface<Measure> {};
 
 TEST_P(MultiScaleModeTest, SizesOneViewByTheWindowsShape) {
@@ -247,7 +266,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, MultiScaleModeTest,
                                            Measure{4, 1296, 736, 640, 360},
                                            Measure{3, 1296, 736, 640, 360},
                                            Measure{2, 1000, 736, 640, 360},
-                                           Measure{2, 900, 736, 900, 506}));
+                                           Measure{2, 900, 736, 900, 506}),
+                         [](const ::testing::TestParamInfo<Measure>& info) {
+                           const Measure& m = info.param;
+                           return std::to_string(m.players) + "_players_in_" +
+                                  std::to_string(m.width) + "x" + std::to_string(m.height);
+                         });
 
 }  // namespace
 
@@ -405,6 +429,10 @@ struct Theme {
   std::string theme;
 };
 
+void PrintTo(const Theme& t, std::ostream* os) {
+  *os << "ground \"" << t.ground << "\" plays " << t.theme;
+}
+
 class ThemeTest : public PlayStateTest, public ::testing::WithParamInterface<Theme> {};
 
 TEST_P(ThemeTest, TheTilesChooseTheMusic) {
@@ -416,6 +444,12 @@ TEST_P(ThemeTest, TheTilesChooseTheMusic) {
 
 INSTANTIATE_TEST_SUITE_P(Tiles, ThemeTest,
                          ::testing::Values(Theme{"", "game_theme"}, Theme{"i", "game_snow_theme"},
-                                           Theme{"iL", "game_theme"}, Theme{"Ci", "castle_theme"}));
+                                           Theme{"iL", "game_theme"}, Theme{"Ci", "castle_theme"}),
+                         [](const ::testing::TestParamInfo<Theme>& info) {
+                           // The ground's tile letters, then the theme it plays.
+                           const Theme& t = info.param;
+                           return (t.ground.empty() ? std::string("plain") : t.ground) + "_" +
+                                  t.theme;
+                         });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gx/GxG.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
+#include "runtime/ClassBuilder.h"
 
 namespace {
 

@@ -16,6 +16,10 @@
 #include "gx/util/GxSaveWriter.h"
 #include "platform/SharedObject.h"
 #include "platform/Stage.h"
+#include "runtime/Array.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
 
 namespace {
 

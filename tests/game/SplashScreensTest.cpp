@@ -10,6 +10,7 @@
 #include "gx/GxG.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -22,12 +23,9 @@ gx::Ref<BitmapData> sourcePicture(const std::string& name) {
       (path(KESTRANE_SOURCE_DIR) / "assets/images/preloader" / name).string());
 }
 
+// The screenshots are compared on colour alone.
 bool near(std::uint32_t got, std::uint32_t want) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    int g = static_cast<int>((got >> shift) & 0xFF), w = static_cast<int>((want >> shift) & 0xFF);
-    if (std::abs(g - w) > 3) return false;
-  }
-  return true;
+  return testsupport::nearRgb(got, want);
 }
 
 // Checks that the screenshot shows the picture's pixels (cut from x0 in the

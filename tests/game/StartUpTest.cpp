@@ -15,6 +15,7 @@
 #include "game/ProgramEntry.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "game/menu/LevelIntroState.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/LvlMenu.h"

@@ -14,6 +14,8 @@
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxRect.h"
 #include "platform/BitmapData.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gxtest {
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "gx/GxBasic.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "gx/system/layer/TileSheetExt.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/loaders/CachedGraphics.h"
+#include "runtime/Make.h"
 
 namespace {
 

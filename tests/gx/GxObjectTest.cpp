@@ -10,6 +10,13 @@
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRect.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/BitmapData.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "LoopFixture.h"
 #include "gx/GxSubState.h"
+#include "gx/system/GxBGSprite.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 
 namespace looptest {

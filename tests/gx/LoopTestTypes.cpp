@@ -2,6 +2,7 @@
 
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/util/GxSignal.h"
+#include "runtime/ClassBuilder.h"
 
 namespace looptest {
 

@@ -8,7 +8,8 @@
 #include "gx/GxSubState.h"
 #include "gx/interfaces/IGxInput.h"
 #include "gx/plugin/GxPlugin.h"
-#include "runtime/Runtime.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
 
 // Objects that write what happens to them into one journal, so that tests
 // can check the order in which the frame loop reaches them.

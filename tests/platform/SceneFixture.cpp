@@ -17,14 +17,6 @@ namespace platformtest {
 
 using namespace platform;
 
-bool near(std::uint32_t got, std::uint32_t want, int tolerance) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    int g = static_cast<int>((got >> shift) & 0xFF), w = static_cast<int>((want >> shift) & 0xFF);
-    if (std::abs(g - w) > tolerance) return false;
-  }
-  return true;
-}
-
 void buildScene(DisplayObjectContainer& root) {
   // An L: its notch at (20..40, 20..40) must stay unpainted, which a fan
   // from the first corner would fill.

@@ -4,6 +4,7 @@
 
 #include "platform/BitmapData.h"
 #include "platform/DisplayObjectContainer.h"
+#include "support/Pixels.h"
 
 namespace platformtest {
 
@@ -16,7 +17,6 @@ void buildScene(platform::DisplayObjectContainer& root);
 // a renderer rounds the vertex colour product differently.
 void expectScene(const platform::BitmapData& shot);
 
-// Whether two colours agree to within tolerance on every channel.
-bool near(std::uint32_t got, std::uint32_t want, int tolerance = 3);
+using testsupport::near;
 
 }  // namespace platformtest

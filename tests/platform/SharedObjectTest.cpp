@@ -1,4 +1,9 @@
 #include "platform/SharedObject.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Weak.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
 
 namespace {
 

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "runtime/Runtime.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace {
 
@@ -248,8 +258,8 @@ TEST_F(ReflectionTest, DataFieldsAreDeclaredPerClassAndAddToTheBaseList) {
 
   // A table naming a member that is missing, a method, or cannot be written
   // is a registration error.
-  gx::ClassBuilder<Plank> plank("test.geo.Plank");
-  plank.extends<Box>();
+  // Registered once, however often the suite runs in one process.
+  static gx::ClassBuilder<Plank> plank = gx::ClassBuilder<Plank>("test.geo.Plank").extends<Box>();
   EXPECT_THROW(plank.dataFields({"missing"}), gx::Error);
   EXPECT_THROW(plank.dataFields({"area2"}), gx::Error);
   EXPECT_THROW(plank.dataFields({"moveBy"}), gx::Error);

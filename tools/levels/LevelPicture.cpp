@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "game/PlayState.h"
+#include "game/ent/Darkness.h"
 #include "game/util/TiledLoader.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"

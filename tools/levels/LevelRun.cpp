@@ -4,9 +4,12 @@
 
 #include "game/PlayState.h"
 #include "game/Registration.h"
+#include "game/ent/Portal.h"
 #include "game/ent/char/qb/DeadState.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "gx/GxG.h"
+#include "gx/GxObject.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
 #include "levels/InputPlan.h"
 #include "levels/LevelSession.h"

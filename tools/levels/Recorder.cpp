@@ -2,6 +2,7 @@
 
 #include "game/PlayState.h"
 #include "game/ent/char/qb/DeadState.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "gx/GxG.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"

@@ -4,6 +4,7 @@
 
 #include "game/util/ArtifactFix.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

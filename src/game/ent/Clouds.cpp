@@ -5,6 +5,7 @@
 #include "game/ent/Cloud.h"
 #include "gx/GxG.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

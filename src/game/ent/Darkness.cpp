@@ -2,6 +2,7 @@
 
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

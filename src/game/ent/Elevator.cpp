@@ -8,6 +8,7 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/ent/ElevatorSupport.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/GxG.h"
 #include "runtime/ClassBuilder.h"

@@ -2,6 +2,7 @@
 
 #include "game/ent/Entity.h"
 #include "game/ent/EntityPauseable.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

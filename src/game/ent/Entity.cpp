@@ -3,7 +3,7 @@
 #include "game/ent/Boss.h"
 #include "game/ent/EntityCollidable.h"
 #include "game/ent/EntityPauseable.h"
-#include "runtime/Runtime.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -6,6 +6,7 @@
 #include "game/Audio.h"
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/FlamePitFlame.h"
 #include "game/ent/FlamePitMarker.h"
 #include "game/ent/char/Char.h"

@@ -8,6 +8,7 @@
 #include "game/util/ArtifactFix.h"
 #include "gx/tile/GxTilemap.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

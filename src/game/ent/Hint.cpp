@@ -8,6 +8,7 @@
 #include "game/util/GamePad.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

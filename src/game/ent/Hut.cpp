@@ -1,4 +1,5 @@
 #include "game/ent/Hut.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

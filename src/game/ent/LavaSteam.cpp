@@ -5,6 +5,7 @@
 #include "game/util/ParticleSquares.h"
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

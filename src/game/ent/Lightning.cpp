@@ -5,6 +5,7 @@
 #include "game/Audio.h"
 #include "game/util/ArtifactFix.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

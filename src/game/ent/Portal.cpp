@@ -16,6 +16,8 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -8,6 +8,7 @@
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

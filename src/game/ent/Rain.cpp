@@ -2,6 +2,9 @@
 
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "game/ent/char/qb/Quelbrand.h"
+#include "gx/GxSprite.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

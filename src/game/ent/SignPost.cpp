@@ -2,6 +2,7 @@
 
 #include "game/util/ArtifactFix.h"
 #include "gx/animation/GxAnimationController.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

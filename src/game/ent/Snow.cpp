@@ -1,6 +1,7 @@
 #include "game/ent/Snow.h"
 
 #include "game/ent/Rain.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

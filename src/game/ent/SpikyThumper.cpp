@@ -1,6 +1,7 @@
 #include "game/ent/SpikyThumper.h"
 
 #include "game/ent/ThumperTopSpiky.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

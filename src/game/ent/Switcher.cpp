@@ -9,6 +9,7 @@
 #include "gx/GxCamera.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/util/GxRect.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -2,8 +2,10 @@
 
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/ThumperMid.h"
 #include "game/ent/ThumperTop.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -1,4 +1,5 @@
 #include "game/ent/ThumperMid.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -6,12 +6,14 @@
 #include "game/PlayState.h"
 #include "game/Pools.h"
 #include "game/Reg.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/ThumperDustEmitter.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

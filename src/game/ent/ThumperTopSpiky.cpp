@@ -3,6 +3,7 @@
 #include "game/Audio.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/util/GxPoint.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent {
 

@@ -1,4 +1,5 @@
 #include "game/ent/Timer.h"
+#include "runtime/ClassBuilder.h"
 
 #include <cmath>
 #include <vector>

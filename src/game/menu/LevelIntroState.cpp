@@ -5,6 +5,8 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/ent/Boss.h"
+#include "game/ent/Darkness.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "game/menu/PreLevelMenu.h"
 #include "gx/GxCamera.h"
 #include "gx/util/GxTimer.h"

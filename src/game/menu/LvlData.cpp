@@ -5,6 +5,11 @@
 #include "gx/GxG.h"
 #include "gx/util/GxSave.h"
 #include "platform/Assets.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace game::menu {
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace game::menu {
 

@@ -7,6 +7,7 @@
 #include "game/menu/UI.h"
 #include "gx/GxG.h"
 #include "gx/input/mouse/GxMouse.h"
+#include "gx/system/GxBGSprite.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {

@@ -7,6 +7,8 @@
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
+#include "platform/Assets.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::menu {
 

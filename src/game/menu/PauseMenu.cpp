@@ -7,6 +7,7 @@
 #include "game/Reg.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
+#include "game/ent/Darkness.h"
 #include "game/menu/LvlGfx.h"
 #include "game/menu/LvlMenu.h"
 #include "game/menu/MenuBackground.h"

@@ -6,6 +6,7 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
+#include "game/ent/Darkness.h"
 #include "game/menu/EndMenu.h"
 #include "game/menu/Gem.h"
 #include "game/menu/LvlData.h"

@@ -10,6 +10,7 @@
 #include "game/Translation.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Rain.h"
+#include "game/ent/char/qb/Quelbrand.h"
 #include "game/menu/ButtonAutoSize.h"
 #include "game/menu/LevelIntroState.h"
 #include "game/menu/ScrollIcon.h"

@@ -3,6 +3,9 @@
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/util/GxPoint.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
 
 namespace game::menu {
 

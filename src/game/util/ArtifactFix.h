@@ -6,7 +6,8 @@
 #include "gx/GxSprite.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/BitmapData.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Ref.h"
 
 namespace game::util {
 

@@ -1,4 +1,5 @@
 #include "game/util/AutoDestroyGxEmitter.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::util {
 

@@ -7,6 +7,7 @@
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/util/GxSave.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::util {
 

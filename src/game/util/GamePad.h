@@ -5,7 +5,8 @@
 #include <string>
 
 #include "gx/input/gamepad/GxGamepad.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace game::util {
 

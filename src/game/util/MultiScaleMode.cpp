@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::util {
 

@@ -1,4 +1,5 @@
 #include "game/util/MusicManager.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::util {
 

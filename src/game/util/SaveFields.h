@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Record.h"
 
 namespace game::util {
 

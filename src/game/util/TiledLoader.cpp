@@ -10,6 +10,15 @@
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/ArtifactFix.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace game::util {
 

@@ -12,7 +12,10 @@
 
 #include "gx/GxSprite.h"
 #include "gx/tile/GxTilemap.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace game::util {
 

@@ -2,6 +2,7 @@
 
 #include "gx/GxG.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::util {
 

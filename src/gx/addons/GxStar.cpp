@@ -1,4 +1,5 @@
 #include "gx/addons/GxStar.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::addons {
 

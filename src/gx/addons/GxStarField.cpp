@@ -4,6 +4,10 @@
 
 #include "gx/util/GxGradient.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::addons {
 

@@ -2,6 +2,8 @@
 
 #include "gx/GxG.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Ref.h"
 
 namespace gx::addons {
 

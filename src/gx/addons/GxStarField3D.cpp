@@ -5,6 +5,8 @@
 #include "gx/GxG.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Ref.h"
 
 namespace gx::addons {
 

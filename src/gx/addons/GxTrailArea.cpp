@@ -8,6 +8,7 @@
 #include "platform/BlendMode.h"
 #include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::addons {
 

@@ -2,6 +2,7 @@
 
 #include "gx/GxG.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::animation {
 

@@ -5,6 +5,10 @@
 
 #include "gx/GxSprite.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::animation {
 

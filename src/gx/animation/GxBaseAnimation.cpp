@@ -1,6 +1,7 @@
 #include "gx/animation/GxBaseAnimation.h"
 
 #include "gx/animation/GxAnimationController.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::animation {
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Weak.h"
 
 namespace gx::animation {
 

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "gx/animation/GxAnimationController.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::animation {
 

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "gx/GxG.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::effects {
 

@@ -7,7 +7,9 @@
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/util/GxPool.h"
 #include "gx/util/GxTimer.h"
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::effects {
 

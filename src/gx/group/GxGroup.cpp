@@ -1,4 +1,5 @@
 #include "gx/group/GxGroup.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::group {
 

@@ -14,7 +14,15 @@
 #include "gx/group/GxTypedGroupIterator.h"
 #include "gx/util/GxArrayUtil.h"
 #include "gx/util/GxRandom.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilderFwd.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::group {
 

@@ -4,7 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::group {
 

@@ -10,6 +10,12 @@
 #include "gx/group/GxTypedGroup.h"
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "runtime/ClassBuilderFwd.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Weak.h"
 
 namespace gx::group {
 

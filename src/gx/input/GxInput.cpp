@@ -1,6 +1,7 @@
 #include "gx/input/GxInput.h"
 
 #include "gx/input/IGxInputManager.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input {
 

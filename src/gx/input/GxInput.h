@@ -4,7 +4,7 @@
 
 #include "gx/input/IGxInput.h"
 #include "gx/input/InputState.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::input {
 

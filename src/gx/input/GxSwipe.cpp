@@ -7,6 +7,7 @@
 #include "gx/GxGame.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input {
 

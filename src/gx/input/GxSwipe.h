@@ -4,7 +4,8 @@
 #include <string>
 
 #include "gx/util/GxPoint.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::input {
 

@@ -1,4 +1,5 @@
 #include "gx/plugin/GxPlugin.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::plugin {
 

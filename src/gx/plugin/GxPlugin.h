@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "gx/GxBasic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::plugin {
 

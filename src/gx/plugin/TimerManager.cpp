@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "gx/util/GxTimer.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Ref.h"
 
 namespace gx::plugin {
 

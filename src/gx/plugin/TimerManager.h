@@ -4,6 +4,8 @@
 
 #include "gx/plugin/GxPlugin.h"
 #include "gx/util/GxTimer.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::plugin {
 

@@ -1,4 +1,6 @@
 #include "gx/plugin/TweenManager.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Ref.h"
 
 #include <algorithm>
 

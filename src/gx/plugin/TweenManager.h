@@ -4,6 +4,8 @@
 
 #include "gx/plugin/GxPlugin.h"
 #include "gx/tweens/GxTween.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::plugin {
 

@@ -2,6 +2,7 @@
 
 #include "gx/GxG.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system {
 

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "gx/GxObject.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gx::system {
 

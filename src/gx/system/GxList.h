@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 class GxObject;

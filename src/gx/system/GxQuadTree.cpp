@@ -6,7 +6,12 @@
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
 #include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system {
 

@@ -5,7 +5,8 @@
 
 #include "gx/system/GxList.h"
 #include "gx/util/GxRect.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 class GxBasic;

@@ -9,6 +9,12 @@
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "platform/SoundAssets.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gx::system {
 

@@ -9,7 +9,10 @@
 #include "platform/Sound.h"
 #include "platform/SoundChannel.h"
 #include "platform/SoundTransform.h"
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system {
 

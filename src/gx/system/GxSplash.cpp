@@ -11,6 +11,7 @@
 #include "gx/tweens/misc/NumTween.h"
 #include "platform/Stage.h"
 #include "platform/TextFormat.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system {
 

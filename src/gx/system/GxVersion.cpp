@@ -1,4 +1,6 @@
 #include "gx/system/GxVersion.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::system {
 

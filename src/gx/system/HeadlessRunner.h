@@ -6,7 +6,9 @@
 #include "gx/GxGame.h"
 #include "gx/GxState.h"
 #include "platform/ControllerFamily.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 class Stage;

@@ -8,6 +8,12 @@
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "platform/Font.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::text {
 

@@ -5,7 +5,8 @@
 
 #include "gx/interfaces/IGxDestroyable.h"
 #include "platform/TextFormat.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::text {
 

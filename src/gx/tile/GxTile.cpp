@@ -1,6 +1,7 @@
 #include "gx/tile/GxTile.h"
 
 #include "gx/tile/GxTilemap.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::tile {
 

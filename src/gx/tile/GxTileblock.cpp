@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::tile {
 

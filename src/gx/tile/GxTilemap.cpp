@@ -13,6 +13,16 @@
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxRandom.h"
 #include "gx/util/loaders/TextureRegion.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::tile {
 

@@ -5,6 +5,7 @@
 
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::tile {
 

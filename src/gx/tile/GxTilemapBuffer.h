@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx {
 class GxCamera;

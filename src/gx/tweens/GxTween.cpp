@@ -15,6 +15,7 @@
 #include "gx/tweens/motion/LinearPath.h"
 #include "gx/tweens/motion/QuadMotion.h"
 #include "gx/tweens/motion/QuadPath.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::tweens {
 

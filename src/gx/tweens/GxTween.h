@@ -5,7 +5,11 @@
 
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/tweens/GxEase.h"
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 class GxObject;

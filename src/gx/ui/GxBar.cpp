@@ -8,6 +8,13 @@
 #include "gx/util/GxGradient.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::ui {
 

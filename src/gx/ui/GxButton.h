@@ -4,6 +4,7 @@
 
 #include "gx/text/GxText.h"
 #include "gx/ui/GxTypedButton.h"
+#include "runtime/Object.h"
 
 namespace gx::ui {
 

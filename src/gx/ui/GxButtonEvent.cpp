@@ -1,6 +1,8 @@
 #include "gx/ui/GxButtonEvent.h"
 
 #include "gx/util/GxDestroyUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Ref.h"
 
 namespace gx::ui {
 

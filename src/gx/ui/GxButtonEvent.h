@@ -2,7 +2,9 @@
 
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/system/GxSound.h"
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::ui {
 

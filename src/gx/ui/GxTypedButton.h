@@ -14,6 +14,11 @@
 #include "gx/util/GxPoint.h"
 #include "platform/Event.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilderFwd.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::ui {
 

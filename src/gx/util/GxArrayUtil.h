@@ -8,6 +8,7 @@
 
 #include "gx/util/GxRandom.h"
 #include "runtime/Array.h"
+#include "runtime/Dynamic.h"
 
 namespace gx::util {
 

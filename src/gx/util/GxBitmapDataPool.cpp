@@ -1,4 +1,5 @@
 #include "gx/util/GxBitmapDataPool.h"
+#include "runtime/ClassBuilder.h"
 
 #include <algorithm>
 

@@ -5,7 +5,8 @@
 
 #include "platform/BitmapData.h"
 #include "platform/Rectangle.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

@@ -1,4 +1,5 @@
 #include "gx/util/GxCallbackPoint.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::util {
 

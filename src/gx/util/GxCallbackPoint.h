@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gx/util/GxPoint.h"
+#include "runtime/Delegate.h"
+#include "runtime/Object.h"
 
 namespace gx::util {
 

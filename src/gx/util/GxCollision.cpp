@@ -11,6 +11,9 @@
 #include "gx/util/GxBitmapDataPool.h"
 #include "gx/util/GxMath.h"
 #include "gx/util/GxRect.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

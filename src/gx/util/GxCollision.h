@@ -5,7 +5,7 @@
 #include "platform/Matrix.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
-#include "runtime/Runtime.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 class GxCamera;

@@ -9,6 +9,10 @@
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Bitmap.h"
 #include "platform/Shape.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

@@ -6,7 +6,7 @@
 
 #include "platform/BitmapData.h"
 #include "platform/Matrix.h"
-#include "runtime/Runtime.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 class GxSprite;

@@ -6,6 +6,8 @@
 
 #include "gx/GxG.h"
 #include "gx/plugin/PathManager.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

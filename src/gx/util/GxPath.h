@@ -6,7 +6,9 @@
 #include "gx/GxObject.h"
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/util/GxPoint.h"
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::plugin {
 class PathManager;

@@ -8,6 +8,9 @@
 #include "gx/util/GxRect.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

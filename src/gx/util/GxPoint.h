@@ -5,7 +5,8 @@
 #include "gx/interfaces/IGxPooled.h"
 #include "gx/util/GxPool.h"
 #include "platform/Point.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

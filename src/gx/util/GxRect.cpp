@@ -5,6 +5,7 @@
 #include "gx/util/GxMath.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::util {
 

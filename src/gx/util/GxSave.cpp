@@ -2,6 +2,14 @@
 
 #include "gx/util/GxSaveWriter.h"
 #include "platform/Lib.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Enum.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Record.h"
 
 namespace gx::util {
 

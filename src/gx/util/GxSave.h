@@ -6,7 +6,12 @@
 
 #include "gx/util/GxSaveReader.h"
 #include "platform/SharedObject.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Enum.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

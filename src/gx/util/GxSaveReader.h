@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Enum.h"
 
 namespace gx::util {
 

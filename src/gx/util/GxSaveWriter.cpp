@@ -4,10 +4,19 @@
 
 #include "gx/util/GxSaveReader.h"
 #include "gx/util/IGxSaveCustom.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
 #include "runtime/Date.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Enum.h"
+#include "runtime/Error.h"
+#include "runtime/Function.h"
 #include "runtime/IntMap.h"
 #include "runtime/List.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
 #include "runtime/ObjectMap.h"
+#include "runtime/Record.h"
 #include "runtime/StringMap.h"
 
 namespace gx::util {

@@ -5,8 +5,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/Array.h"
 #include "runtime/Bytes.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
 
 namespace gx::util {
 

@@ -1,4 +1,5 @@
 #include "gx/util/GxSignal.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::util {
 

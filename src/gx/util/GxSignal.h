@@ -6,7 +6,11 @@
 
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/interfaces/IGxSignal.h"
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

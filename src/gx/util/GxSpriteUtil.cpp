@@ -8,6 +8,14 @@
 #include "gx/GxSprite.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/tweens/misc/ColorTween.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

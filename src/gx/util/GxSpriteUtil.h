@@ -13,7 +13,8 @@
 #include "platform/Matrix.h"
 #include "platform/Rectangle.h"
 #include "platform/Sprite.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Ref.h"
 
 namespace gx {
 class GxObject;

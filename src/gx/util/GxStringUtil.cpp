@@ -14,6 +14,12 @@
 #include "gx/GxG.h"
 #include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/util/GxMath.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

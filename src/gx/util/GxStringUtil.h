@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "gx/util/LabelValuePair.h"
-#include "runtime/Runtime.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 class BitmapData;

@@ -4,6 +4,7 @@
 
 #include "gx/GxG.h"
 #include "gx/plugin/TimerManager.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::util {
 

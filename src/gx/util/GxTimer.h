@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::plugin {
 class TimerManager;

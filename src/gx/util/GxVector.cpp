@@ -1,4 +1,8 @@
 #include "gx/util/GxVector.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,7 +6,8 @@
 
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxPool.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

@@ -4,7 +4,9 @@
 
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/util/GxPool.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util {
 

@@ -5,6 +5,7 @@
 #include "TrapFixture.h"
 #include "game/ent/Elevator.h"
 #include "game/ent/ElevatorSupport.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/Gib.h"
 #include "platform/BitmapData.h"
 

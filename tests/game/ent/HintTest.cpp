@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/Translation.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/Hint.h"
 #include "game/ent/ObjectLevel.h"
 #include "gx/GxCamera.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ent/EntGroup.h"
 #include "game/ent/ObjectLevel.h"
 #include "game/ent/Thumper.h"
 #include "game/ent/ThumperTop.h"

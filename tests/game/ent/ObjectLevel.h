@@ -8,6 +8,7 @@
 
 #include "game/PlayFixture.h"
 #include "game/ent/Boss.h"
+#include "game/ent/EntGroup.h"
 #include "gx/util/GxPoint.h"
 
 namespace gametest {
@@ -52,17 +53,8 @@ class EarBoss : public gx::GxSprite, public virtual game::ent::Entity, public ga
   void resetEnt() override {}
   gx::Ref<gx::util::GxPoint> getFocusPoint() override { return gx::util::GxPoint::get(x, y); }
   void playerTeleported(std::int32_t count, bool last) override { heard.emplace_back(count, last); }
-  static void registerOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    gx::ClassBuilder<EarBoss>("ent.test.EarBoss")
-        .extends<gx::GxSprite>()
-        .implements<game::ent::Entity>()
-        .constructor<double, double>()
-        .field("final", &EarBoss::final)
-        .dataFields();
-  }
+  // Registered once, however often the tests ask.
+  static void registerOnce();
   std::vector<std::pair<std::int32_t, bool>> heard;
 };
 

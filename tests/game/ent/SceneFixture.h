@@ -15,18 +15,12 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
+#include "support/Pixels.h"
 
 namespace gametest {
 
 // Within a few steps per channel: blended channels may round either way.
-inline bool near(std::uint32_t got, std::uint32_t want, int tolerance = 3) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = static_cast<int>((got >> shift) & 0xFF);
-    const int b = static_cast<int>((want >> shift) & 0xFF);
-    if (std::abs(a - b) > tolerance) return false;
-  }
-  return true;
-}
+using testsupport::near;
 
 // over laid on under at alpha a, both opaque.
 inline std::uint32_t mix(std::uint32_t under, std::uint32_t over, double a) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ent/EntGroup.h"
 #include "game/ent/ObjectLevel.h"
 #include "game/ent/Switcher.h"
 #include "gx/GxCamera.h"

@@ -3,8 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/ent/EntGroup.h"
 #include "game/ent/ObjectLevel.h"
 #include "game/ent/Teleporter.h"
+#include "gx/group/GxGroup.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ent/EntGroup.h"
 #include "game/ent/ObjectLevel.h"
 #include "game/ent/Thumper.h"
 #include "game/ent/ThumperDustEmitter.h"

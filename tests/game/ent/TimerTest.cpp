@@ -7,6 +7,8 @@
 
 #include "SceneFixture.h"
 #include "game/PlayFixture.h"
+#include "game/ent/Darkness.h"
+#include "game/ent/Portal.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/TeleportState.h"

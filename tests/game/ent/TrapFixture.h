@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/PlayFixture.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/Gib.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "gx/animation/GxAnimationController.h"

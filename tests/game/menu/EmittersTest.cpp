@@ -69,9 +69,14 @@ TEST_F(EmittersTest, UnlockSparksAreSixteenScreenFixedSquares) {
 }
 
 TEST_F(EmittersTest, GrassDustOnlyWhileRunningOnGrass) {
-  gx::ClassBuilder<GrassRunner>("menu.test.GrassRunner")
-      .extends<gx::GxSprite>()
-      .field("isOnGrass", &GrassRunner::isOnGrass);
+  // Registered once, however often the suite runs in one process.
+  static const bool registered = [] {
+    gx::ClassBuilder<GrassRunner>("menu.test.GrassRunner")
+        .extends<gx::GxSprite>()
+        .field("isOnGrass", &GrassRunner::isOnGrass);
+    return true;
+  }();
+  ASSERT_TRUE(registered);
   auto runner = gx::make<GrassRunner>();
   runner->makeGraphic(24, 24);
   auto dust = gx::make<game::menu::DustEmitter>(runner.get());

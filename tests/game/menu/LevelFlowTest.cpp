@@ -11,6 +11,8 @@
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/ent/Boss.h"
+#include "game/ent/Darkness.h"
+#include "game/ent/Timer.h"
 #include "game/menu/EndMenu.h"
 #include "game/menu/GamePadPauseMenu.h"
 #include "game/menu/LevelIntroState.h"

@@ -8,6 +8,10 @@
 
 #include "game/util/PadFixture.h"
 #include "gx/util/GxSave.h"
+#include "runtime/Array.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "game/util/LevelFixture.h"
 #include "game/util/TiledLoader.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
 
 namespace {
 

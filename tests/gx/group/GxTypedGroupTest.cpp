@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gx/group/GxGroup.h"
+#include "runtime/ClassBuilder.h"
 
 namespace {
 
@@ -482,7 +483,12 @@ TEST(GxTypedGroupTest, MembersLeavingDuringTheirOwnCallsStayValid) {
       {"destroys the group", [](Ref<LeaverGroup>& g, Leaver&) { g->destroy(); }},
       {"frees the group", [](Ref<LeaverGroup>& g, Leaver&) { g = nullptr; }},
   };
-  gx::ClassBuilder<Leaver>("test.group.Leaver").extends<GxBasic>().method("act", &Leaver::act);
+  // Registered once, however often the suite runs in one process.
+  static const bool registered = [] {
+    gx::ClassBuilder<Leaver>("test.group.Leaver").extends<GxBasic>().method("act", &Leaver::act);
+    return true;
+  }();
+  ASSERT_TRUE(registered);
   for (const auto& [loopName, loop] : loops) {
     for (const auto& entry : actions) {
       const Action& action = entry.second;  // named: lambdas cannot capture bindings

@@ -1,4 +1,5 @@
 #include "gx/input/GxInput.h"
+#include "runtime/Make.h"
 
 #include <gtest/gtest.h>
 

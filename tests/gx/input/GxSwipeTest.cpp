@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/Runtime.h"
+#include "runtime/Make.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "gx/GxG.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gx::plugin {
 namespace {

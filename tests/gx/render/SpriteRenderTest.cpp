@@ -13,6 +13,10 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -23,14 +27,7 @@ using gx::Ref;
 using platform::BitmapData;
 
 // Renderers may round a blended channel by one or two steps.
-bool near(std::uint32_t got, std::uint32_t want, int tolerance = 3) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = static_cast<int>((got >> shift) & 0xFF);
-    const int b = static_cast<int>((want >> shift) & 0xFF);
-    if (std::abs(a - b) > tolerance) return false;
-  }
-  return true;
-}
+using testsupport::near;
 
 // A 320 x 180 game in a 320 x 180 headless window, so one game pixel is one
 // window pixel; the main camera's background is opaque black.

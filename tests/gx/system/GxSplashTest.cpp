@@ -13,6 +13,7 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "platform/Stage.h"
+#include "support/Pixels.h"
 
 namespace looptest {
 
@@ -37,13 +38,9 @@ constexpr Spot kPieces[GxSplash::PARTS] = {
     {"light blue bottom-right", 408, 228, 0x04CDFB},
 };
 
+// The screenshots are compared on colour alone.
 bool near(std::uint32_t got, std::uint32_t want, int tolerance) {
-  for (int shift : {0, 8, 16}) {
-    const int a = static_cast<int>((got >> shift) & 0xFF);
-    const int b = static_cast<int>((want >> shift) & 0xFF);
-    if (a - b > tolerance || b - a > tolerance) return false;
-  }
-  return true;
+  return testsupport::nearRgb(got, want, tolerance);
 }
 
 // How many pixels of the name's rows have (nearly) the colour.

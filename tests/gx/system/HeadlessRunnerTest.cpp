@@ -24,6 +24,7 @@
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
+#include "gx/util/loaders/CachedGraphics.h"
 
 namespace {
 

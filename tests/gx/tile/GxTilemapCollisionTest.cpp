@@ -6,6 +6,10 @@
 #include "TilemapFixture.h"
 #include "gx/group/GxGroup.h"
 #include "gx/tile/GxTile.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace {
 

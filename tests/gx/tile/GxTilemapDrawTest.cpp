@@ -9,8 +9,11 @@
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/Stage.h"
+#include "support/Pixels.h"
 
 namespace {
+
+using testsupport::near;
 
 using gx::GxCamera;
 using gx::GxG;
@@ -177,15 +180,6 @@ class TilemapRenderTest : public ::testing::Test {
     run->frame();
     run->stage().render();
     return run->stage().capture();
-  }
-
-  static bool near(std::uint32_t got, std::uint32_t want, int tolerance = 3) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      const int a = static_cast<int>((got >> shift) & 0xFF);
-      const int b = static_cast<int>((want >> shift) & 0xFF);
-      if (std::abs(a - b) > tolerance) return false;
-    }
-    return true;
   }
 
   std::unique_ptr<gx::system::HeadlessRunner> run;

@@ -6,6 +6,12 @@
 #include "TilemapFixture.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/util/loaders/TextureRegion.h"
+#include "runtime/Array.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace {
 

@@ -7,6 +7,12 @@
 
 #include "gx/tweens/TweenTestFixture.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace gx::tweens {
 namespace {

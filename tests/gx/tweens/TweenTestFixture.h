@@ -9,6 +9,10 @@
 #include "gx/GxG.h"
 #include "gx/plugin/TweenManager.h"
 #include "gx/tweens/GxTween.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace gx::tweens {
 

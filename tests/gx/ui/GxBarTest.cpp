@@ -12,7 +12,14 @@
 #include "gx/ui/GxBar.h"
 #include "gx/util/GxGradient.h"
 #include "platform/Stage.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
 #include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "gx/interfaces/IGxPooled.h"
-#include "runtime/Runtime.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace {
 

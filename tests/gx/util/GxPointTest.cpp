@@ -6,6 +6,13 @@
 
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/GxRect.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace {
 

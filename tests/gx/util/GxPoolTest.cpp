@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "gx/interfaces/IGxDestroyable.h"
-#include "runtime/Runtime.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace {
 

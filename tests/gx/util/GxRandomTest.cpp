@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gx/GxBasic.h"
+#include "runtime/Ref.h"
 
 namespace {
 

@@ -1,4 +1,8 @@
 #include "gx/util/GxRect.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 #include <gtest/gtest.h>
 

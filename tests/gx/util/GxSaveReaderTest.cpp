@@ -7,11 +7,18 @@
 
 #include "gx/util/GxSaveWriter.h"
 #include "gx/util/SaveTestTypes.h"
+#include "runtime/Array.h"
 #include "runtime/Bytes.h"
 #include "runtime/Date.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Enum.h"
+#include "runtime/Error.h"
 #include "runtime/IntMap.h"
 #include "runtime/List.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
 #include "runtime/ObjectMap.h"
+#include "runtime/Record.h"
 #include "runtime/StringMap.h"
 
 namespace {

@@ -11,6 +11,10 @@
 
 #include "gx/util/SaveTestTypes.h"
 #include "platform/SharedObject.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Record.h"
 
 namespace {
 

@@ -6,11 +6,18 @@
 #include <limits>
 
 #include "gx/util/SaveTestTypes.h"
+#include "runtime/Array.h"
 #include "runtime/Bytes.h"
 #include "runtime/Date.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Function.h"
 #include "runtime/IntMap.h"
 #include "runtime/List.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
 #include "runtime/ObjectMap.h"
+#include "runtime/Record.h"
 #include "runtime/StringMap.h"
 
 namespace {

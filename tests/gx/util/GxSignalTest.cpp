@@ -1,4 +1,14 @@
 #include "gx/util/GxSignal.h"
+#include "runtime/Class.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,11 @@
 
 #include "gx/GxG.h"
 #include "gx/plugin/TimerManager.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace gx::util {
 namespace {

@@ -1,4 +1,9 @@
 #include "gx/util/GxVector.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 #include <gtest/gtest.h>
 

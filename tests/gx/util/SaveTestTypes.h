@@ -5,7 +5,11 @@
 #include "gx/util/GxSaveReader.h"
 #include "gx/util/GxSaveWriter.h"
 #include "gx/util/IGxSaveCustom.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Enum.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
 
 // Registered types that save texts in the tests name.
 namespace savetest {
@@ -36,34 +40,11 @@ class Custom : public gx::Object, public gx::util::IGxSaveCustom {
   std::int32_t value = 0;
 };
 
-inline const gx::EnumType* colorEnum() {
-  static const gx::EnumType* e = gx::registerEnum("test.save.Color", {"Red", "Green", "Blue"});
-  return e;
-}
-
-inline void registerTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  gx::ClassBuilder<Base>("test.save.Base")
-      .field("level", &Base::level)
-      .field("label", &Base::label);
-  gx::ClassBuilder<Derived>("test.save.Derived")
-      .extends<Base>()
-      .field("time", &Derived::time)
-      .field("done", &Derived::done)
-      .field("extra", &Derived::extra)
-      .accessor("half", &Derived::get_half, nullptr)
-      .method("hop", &Derived::hop);
-  gx::ClassBuilder<Custom>("test.save.Custom").field("value", &Custom::value);
-  colorEnum();
-}
-
+// The types above, registered once however often the tests ask.
+const gx::EnumType* colorEnum();
+void registerTypes();
 // Every type above, as a save file of the tests may hold them.
-inline gx::util::GxSaveReader::Allowed allowed() {
-  registerTypes();
-  return {{Base::staticClass(), Derived::staticClass(), Custom::staticClass()}, {colorEnum()}};
-}
+gx::util::GxSaveReader::Allowed allowed();
 
 inline gx::Dynamic color(int index, std::vector<gx::Dynamic> args = {}) {
   return gx::Dynamic(gx::make<gx::EnumValue>(colorEnum(), index, std::move(args)));

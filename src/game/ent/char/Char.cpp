@@ -1,4 +1,5 @@
 #include "game/ent/char/Char.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr {
 

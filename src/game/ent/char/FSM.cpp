@@ -1,4 +1,5 @@
 #include "game/ent/char/FSM.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr {
 

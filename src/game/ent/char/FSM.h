@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "game/ent/char/FSMState.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace game::ent::chr {
 

@@ -1,4 +1,5 @@
 #include "game/ent/char/FSMState.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr {
 

@@ -1,4 +1,5 @@
 #include "game/menu/multi/PlayerSetup.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::menu::multi {
 

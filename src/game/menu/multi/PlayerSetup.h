@@ -3,7 +3,8 @@
 #include <string>
 
 #include "game/util/GamePad.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace game::menu::multi {
 

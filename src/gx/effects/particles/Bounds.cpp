@@ -1,4 +1,5 @@
 #include "gx/effects/particles/Bounds.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::effects::particles {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::effects::particles {
 

@@ -1,6 +1,8 @@
 #include "gx/effects/particles/GxParticle.h"
 
 #include "gx/GxG.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
 
 namespace gx::effects::particles {
 

@@ -16,6 +16,13 @@
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilderFwd.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::effects::particles {
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
 
 namespace gx::effects::particles {
 

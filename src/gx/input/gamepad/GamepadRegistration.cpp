@@ -22,6 +22,7 @@
 #include "gx/input/gamepad/mappings/PSVitaMapping.h"
 #include "gx/input/gamepad/mappings/WiiRemoteMapping.h"
 #include "gx/input/gamepad/mappings/XInputMapping.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad {
 

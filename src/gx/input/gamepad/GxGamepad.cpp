@@ -13,6 +13,7 @@
 #include "gx/input/gamepad/mappings/XInputMapping.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxStringUtil.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad {
 

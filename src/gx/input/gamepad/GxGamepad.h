@@ -19,7 +19,9 @@
 #include "gx/input/gamepad/mappings/GxGamepadMapping.h"
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/util/GxPoint.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::input::gamepad {
 

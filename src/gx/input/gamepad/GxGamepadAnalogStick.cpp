@@ -1,6 +1,7 @@
 #include "gx/input/gamepad/GxGamepadAnalogStick.h"
 
 #include "gx/util/GxStringUtil.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad {
 

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "gx/input/gamepad/GxAnalogToDigitalMode.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
 
 namespace gx::input::gamepad {
 

@@ -1,4 +1,5 @@
 #include "gx/input/gamepad/GxGamepadButton.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad {
 

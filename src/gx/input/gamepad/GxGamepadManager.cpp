@@ -7,6 +7,7 @@
 #include "gx/util/GxDestroyUtil.h"
 #include "platform/JoystickEvent.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad {
 

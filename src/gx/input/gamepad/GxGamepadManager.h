@@ -9,7 +9,8 @@
 #include "gx/input/gamepad/GxGamepadModel.h"
 #include "gx/interfaces/IGxInput.h"
 #include "platform/EventDispatcher.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 class Event;

@@ -1,4 +1,5 @@
 #include "gx/input/keyboard/GxKey.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::keyboard {
 

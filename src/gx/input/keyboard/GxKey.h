@@ -5,7 +5,7 @@
 
 #include "gx/input/InputState.h"
 #include "gx/input/keyboard/GxKeyNames.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::input::keyboard {
 

@@ -2,6 +2,7 @@
 
 #include "gx/GxG.h"
 #include "gx/input/keyboard/GxKeyboard.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::keyboard {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "gx/input/keyboard/GxKeyNames.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::input::keyboard {
 

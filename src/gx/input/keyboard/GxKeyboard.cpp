@@ -8,6 +8,7 @@
 #include "gx/system/replay/CodeValuePair.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/Stage.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::keyboard {
 

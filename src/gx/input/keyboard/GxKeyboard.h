@@ -10,7 +10,8 @@
 #include "gx/interfaces/IGxInput.h"
 #include "gx/system/replay/CodeValuePair.h"
 #include "platform/EventDispatcher.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 class Event;

@@ -12,7 +12,14 @@
 #include "gx/util/GxDestroyUtil.h"
 #include "platform/Mouse.h"
 #include "platform/Stage.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
 #include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::input::mouse {
 

@@ -8,6 +8,10 @@
 #include "gx/util/GxPoint.h"
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Weak.h"
 
 namespace platform {
 class Event;

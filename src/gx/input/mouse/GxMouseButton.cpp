@@ -5,6 +5,7 @@
 #include "gx/input/GxSwipe.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::mouse {
 

@@ -5,7 +5,8 @@
 #include "gx/input/InputState.h"
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/util/GxPoint.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 class Event;

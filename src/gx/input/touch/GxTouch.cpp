@@ -1,4 +1,5 @@
 #include "gx/input/touch/GxTouch.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::touch {
 

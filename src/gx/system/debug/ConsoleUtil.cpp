@@ -8,6 +8,16 @@
 #include "gx/system/debug/LogStyle.h"
 #include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/util/GxStringUtil.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::debug {
 

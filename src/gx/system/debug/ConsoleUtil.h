@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Ref.h"
 #include "runtime/StringMap.h"
 
 namespace gx::system::debug {

@@ -1,4 +1,5 @@
 #include "gx/system/debug/LogStyle.h"
+#include "runtime/ClassBuilder.h"
 
 #include <utility>
 

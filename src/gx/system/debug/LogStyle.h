@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "runtime/Runtime.h"
+#include "runtime/Function.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::debug {
 

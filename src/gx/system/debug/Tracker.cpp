@@ -1,4 +1,5 @@
 #include "gx/system/debug/Tracker.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::debug {
 

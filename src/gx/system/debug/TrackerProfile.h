@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Object.h"
 
 namespace gx::system::debug {
 

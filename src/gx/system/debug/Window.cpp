@@ -12,6 +12,14 @@
 #include "platform/Event.h"
 #include "platform/Stage.h"
 #include "platform/TextFormat.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::debug {
 

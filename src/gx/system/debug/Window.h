@@ -11,7 +11,11 @@
 #include "platform/Rectangle.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 class Event;

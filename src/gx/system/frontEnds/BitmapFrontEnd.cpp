@@ -5,6 +5,13 @@
 #include "gx/util/loaders/CachedGraphics.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/Assets.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

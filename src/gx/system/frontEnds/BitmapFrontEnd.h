@@ -5,7 +5,9 @@
 #include <unordered_map>
 
 #include "platform/BitmapData.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util::loaders {
 class CachedGraphics;

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/BitmapData.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

@@ -5,6 +5,10 @@
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "gx/GxCamera.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Function.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

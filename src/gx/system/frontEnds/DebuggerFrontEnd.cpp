@@ -4,6 +4,7 @@
 #include "gx/system/debug/Window.h"
 #include "gx/system/ui/GxSystemButton.h"
 #include "platform/BitmapData.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::frontEnds {
 

@@ -7,7 +7,10 @@
 #include "gx/system/debug/ButtonAlignment.h"
 #include "gx/system/debug/DebuggerLayout.h"
 #include "gx/util/GxSignal.h"
-#include "runtime/Runtime.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace platform {
 class BitmapData;

@@ -4,7 +4,8 @@
 
 #include "gx/interfaces/IGxInput.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

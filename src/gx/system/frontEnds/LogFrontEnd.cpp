@@ -1,4 +1,5 @@
 #include "gx/system/frontEnds/LogFrontEnd.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::frontEnds {
 

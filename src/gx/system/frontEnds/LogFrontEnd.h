@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gx/system/debug/LogStyle.h"
+#include "runtime/Dynamic.h"
 #include "runtime/Log.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

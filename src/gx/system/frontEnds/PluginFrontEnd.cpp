@@ -6,6 +6,7 @@
 #include "gx/tweens/GxTween.h"
 #include "gx/util/GxPath.h"
 #include "gx/util/GxTimer.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::frontEnds {
 

@@ -5,7 +5,9 @@
 
 #include "gx/plugin/GxPlugin.h"
 #include "gx/util/GxStringUtil.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

@@ -5,6 +5,7 @@
 #include "gx/GxG.h"
 #include "gx/util/GxSave.h"
 #include "platform/SoundAssets.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::frontEnds {
 

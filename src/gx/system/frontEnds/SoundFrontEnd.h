@@ -8,7 +8,9 @@
 #include "gx/group/GxTypedGroup.h"
 #include "gx/system/GxSound.h"
 #include "platform/Sound.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::frontEnds {
 

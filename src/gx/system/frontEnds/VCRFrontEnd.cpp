@@ -3,6 +3,7 @@
 #include "gx/GxG.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "platform/Mouse.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::frontEnds {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::system::frontEnds {
 

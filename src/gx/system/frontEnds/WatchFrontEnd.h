@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
 
 namespace gx::system::frontEnds {
 

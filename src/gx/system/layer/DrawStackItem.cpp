@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gx/util/loaders/CachedGraphics.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::layer {
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util::loaders {
 class CachedGraphics;

@@ -6,7 +6,7 @@
 #include "gx/interfaces/IGxDestroyable.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::system::layer {
 

@@ -1,4 +1,8 @@
 #include "gx/system/layer/Region.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::layer {
 

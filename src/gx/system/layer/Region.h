@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::layer {
 

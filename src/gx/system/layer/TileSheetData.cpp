@@ -2,6 +2,10 @@
 
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 #include "gx/util/loaders/TexturePackerData.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::layer {
 

@@ -1,4 +1,7 @@
 #include "gx/system/layer/TileSheetExt.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::layer {
 

@@ -6,6 +6,11 @@
 #include "gx/input/InputState.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouseButton.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::replay {
 

@@ -8,7 +8,8 @@
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/system/replay/CodeValuePair.h"
 #include "gx/system/replay/MouseRecord.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::replay {
 

@@ -6,6 +6,11 @@
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::replay {
 

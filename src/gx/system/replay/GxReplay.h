@@ -7,7 +7,8 @@
 
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/system/replay/FrameRecord.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::replay {
 

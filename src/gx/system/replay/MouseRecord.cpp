@@ -1,4 +1,5 @@
 #include "gx/system/replay/MouseRecord.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::replay {
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "gx/util/GxPoint.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::scaleModes {
 

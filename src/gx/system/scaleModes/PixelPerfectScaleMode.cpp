@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
 
 namespace gx::system::scaleModes {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
 
 namespace gx::system::scaleModes {
 

@@ -5,6 +5,8 @@
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
 
 namespace gx::system::scaleModes {
 

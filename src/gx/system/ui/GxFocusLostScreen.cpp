@@ -6,6 +6,9 @@
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
 #include "gx/system/GxAssets.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
 
 namespace gx::system::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Sprite.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::system::ui {
 

@@ -6,7 +6,8 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Sprite.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::ui {
 

@@ -10,6 +10,11 @@
 #include "gx/system/layer/TileSheetData.h"
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Lib.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::text::pxText {
 

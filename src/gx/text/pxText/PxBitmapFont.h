@@ -11,7 +11,8 @@
 #include "platform/BitmapData.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::layer {
 class TileSheetData;

@@ -1,4 +1,5 @@
 #include "gx/text/pxText/PxFontSymbol.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::text::pxText {
 

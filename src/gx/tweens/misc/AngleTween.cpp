@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::tweens::misc {
 

@@ -1,4 +1,7 @@
 #include "gx/tweens/misc/ColorTween.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::tweens::misc {
 

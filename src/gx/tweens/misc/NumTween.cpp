@@ -1,4 +1,5 @@
 #include "gx/tweens/misc/NumTween.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::tweens::misc {
 

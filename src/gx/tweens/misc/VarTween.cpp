@@ -1,4 +1,10 @@
 #include "gx/tweens/misc/VarTween.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Object.h"
+#include "runtime/Record.h"
 
 #include <cmath>
 #include <limits>

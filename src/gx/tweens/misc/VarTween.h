@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "gx/tweens/GxTween.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
 
 namespace gx::tweens::misc {
 

@@ -1,4 +1,5 @@
 #include "gx/tweens/motion/CircularMotion.h"
+#include "runtime/ClassBuilder.h"
 
 #include <cmath>
 #include <numbers>

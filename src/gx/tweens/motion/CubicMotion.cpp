@@ -1,4 +1,5 @@
 #include "gx/tweens/motion/CubicMotion.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::tweens::motion {
 

@@ -1,4 +1,5 @@
 #include "gx/tweens/motion/LinearMotion.h"
+#include "runtime/ClassBuilder.h"
 
 #include <cmath>
 

@@ -1,4 +1,7 @@
 #include "gx/tweens/motion/LinearPath.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Error.h"
+#include "runtime/Ref.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,7 @@
 #include "gx/tweens/motion/Motion.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Error.h"
+#include "runtime/Ref.h"
 
 namespace gx::tweens::motion {
 

@@ -1,4 +1,5 @@
 #include "gx/tweens/motion/QuadMotion.h"
+#include "runtime/ClassBuilder.h"
 
 #include <cmath>
 

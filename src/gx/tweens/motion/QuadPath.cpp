@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "gx/tweens/motion/QuadMotion.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Error.h"
+#include "runtime/Ref.h"
 
 namespace gx::tweens::motion {
 

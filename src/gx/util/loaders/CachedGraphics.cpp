@@ -3,6 +3,12 @@
 #include "gx/GxG.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/TextureRegion.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util::loaders {
 

@@ -6,7 +6,9 @@
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/system/layer/TileSheetData.h"
 #include "platform/BitmapData.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util::loaders {
 

@@ -7,7 +7,8 @@
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/util/GxPoint.h"
 #include "platform/Rectangle.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util::loaders {
 

@@ -9,6 +9,12 @@
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Lib.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::util::loaders {
 

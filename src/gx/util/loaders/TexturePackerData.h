@@ -6,7 +6,8 @@
 #include "gx/interfaces/IGxDestroyable.h"
 #include "gx/util/loaders/TextureAtlasFrame.h"
 #include "platform/BitmapData.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::util::loaders {
 

@@ -1,4 +1,5 @@
 #include "gx/util/loaders/TextureRegion.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::util::loaders {
 

@@ -2,7 +2,13 @@
 
 #include "game/ent/Entity.h"
 #include "game/ent/char/Char.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ent/char/FSM.h"
+#include "runtime/ClassBuilder.h"
 
 namespace {
 

@@ -175,11 +175,19 @@ TEST_F(GxEmitterTest, SameSeedSameLaunches) {
 
 TEST_F(GxEmitterTest, DestroyedEmitterIgnoresUpdates) {
   auto e = emitter(2);
+  const Ref<GxParticle> first = e->members[0];
   e->start(false, 1, 0.01);
   e->destroy();
+  ASSERT_TRUE(e->members.empty());
+  const double x = first->x, y = first->y;
   step(*e, 0.1);
   e->emitParticle();
-  SUCCEED();
+  // Neither the stream due nor the direct launch reaches a particle: the
+  // group holds none, and the one it let go of stays where it was.
+  EXPECT_TRUE(e->members.empty());
+  EXPECT_EQ(living(*e), 0);
+  EXPECT_EQ(first->x, x);
+  EXPECT_EQ(first->y, y);
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 #include "gx/input/gamepad/id/PSVitaID.h"
 #include "gx/input/gamepad/id/WiiRemoteID.h"
 #include "gx/input/gamepad/id/XInputID.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace {
 

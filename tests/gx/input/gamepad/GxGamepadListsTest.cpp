@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "gx/input/gamepad/GxGamepad.h"
-#include "runtime/Runtime.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace {
 

@@ -9,7 +9,11 @@
 #include "gx/input/gamepad/mappings/GxGamepadMapping.h"
 #include "gx/input/gamepad/mappings/MayflashWiiRemoteMapping.h"
 #include "gx/input/gamepad/mappings/WiiRemoteMapping.h"
-#include "runtime/Runtime.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace {
 

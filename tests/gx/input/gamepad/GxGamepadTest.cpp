@@ -4,7 +4,8 @@
 
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/gamepad/mappings/PS4Mapping.h"
-#include "runtime/Runtime.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace {
 

@@ -11,6 +11,11 @@
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "platform/Event.h"
 #include "platform/Stage.h"
+#include "runtime/Delegate.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace {
 

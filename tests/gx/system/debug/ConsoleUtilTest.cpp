@@ -7,6 +7,16 @@
 #include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRect.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Function.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace gx::system::debug {
 

@@ -7,7 +7,12 @@
 
 #include "gx/GxG.h"
 #include "gx/system/frontEnds/LogFrontEnd.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
 #include "runtime/Log.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::debug {
 

@@ -12,6 +12,14 @@
 #include "gx/util/GxSave.h"
 #include "platform/SharedObject.h"
 #include "platform/Stage.h"
+#include "runtime/Array.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace gx::system::debug {
 

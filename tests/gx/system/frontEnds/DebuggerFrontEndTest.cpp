@@ -11,6 +11,12 @@
 #include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/system/frontEnds/WatchFrontEnd.h"
 #include "gx/system/ui/GxSystemButton.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Enum.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
+#include "runtime/Registry.h"
 
 namespace gx::system::frontEnds {
 

@@ -1,4 +1,5 @@
 #include "gx/system/frontEnds/VCRFrontEnd.h"
+#include "runtime/Make.h"
 
 #include <gtest/gtest.h>
 

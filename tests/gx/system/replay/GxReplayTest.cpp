@@ -13,6 +13,11 @@
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"
+#include "runtime/Class.h"
+#include "runtime/Delegate.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::replay {
 

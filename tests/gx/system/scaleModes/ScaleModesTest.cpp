@@ -6,6 +6,8 @@
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"
 #include "gx/system/scaleModes/StageSizeScaleMode.h"
+#include "runtime/Make.h"
+#include "runtime/Ref.h"
 
 namespace {
 

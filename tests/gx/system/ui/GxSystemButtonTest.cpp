@@ -1,4 +1,5 @@
 #include "gx/system/ui/GxSystemButton.h"
+#include "runtime/Make.h"
 
 #include <gtest/gtest.h>
 

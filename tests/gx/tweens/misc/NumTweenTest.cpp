@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "gx/tweens/TweenTestFixture.h"
+#include "runtime/Record.h"
+#include "runtime/Ref.h"
 
 namespace gx::tweens::misc {
 namespace {

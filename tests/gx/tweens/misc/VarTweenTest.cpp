@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "gx/tweens/TweenTestFixture.h"
+#include "runtime/Array.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Object.h"
 
 namespace gx::tweens::misc {
 namespace {

@@ -4,6 +4,7 @@
 #include "game/Reg.h"
 #include "game/ent/char/dorc/DumbOrc.h"
 #include "gx/animation/GxAnimationController.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::dorc {
 

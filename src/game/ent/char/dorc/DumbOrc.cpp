@@ -10,6 +10,7 @@
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/util/ArtifactFix.h"
 #include "gx/animation/GxAnimationController.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::dorc {
 

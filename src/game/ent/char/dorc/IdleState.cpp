@@ -11,6 +11,7 @@
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/util/GxTimer.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::dorc {
 

@@ -3,6 +3,7 @@
 #include "game/ent/char/dorc/DumbOrc.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/util/GxTimer.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::dorc {
 

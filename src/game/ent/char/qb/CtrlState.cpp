@@ -12,6 +12,7 @@
 #include "gx/GxG.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/util/GxRandom.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 

@@ -2,6 +2,7 @@
 
 #include "game/Reg.h"
 #include "game/ent/char/qb/Quelbrand.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 

@@ -5,6 +5,7 @@
 #include "game/Audio.h"
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/Gib.h"
 #include "game/ent/Lightning.h"
 #include "game/ent/char/qb/CtrlState.h"
@@ -14,6 +15,7 @@
 #include "gx/GxG.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/tweens/misc/NumTween.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 

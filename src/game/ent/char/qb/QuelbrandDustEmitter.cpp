@@ -5,6 +5,7 @@
 #include "game/Reg.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/effects/particles/GxParticle.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 

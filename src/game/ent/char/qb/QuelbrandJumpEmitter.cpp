@@ -2,6 +2,7 @@
 
 #include "game/Pools.h"
 #include "game/util/ParticleSquares.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 

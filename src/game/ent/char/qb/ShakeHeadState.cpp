@@ -3,6 +3,7 @@
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/animation/GxAnimationController.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 

@@ -3,6 +3,7 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/ent/char/qb/Quelbrand.h"
+#include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 

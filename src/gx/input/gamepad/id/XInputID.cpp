@@ -1,4 +1,5 @@
 #include "gx/input/gamepad/id/XInputID.h"
+#include "runtime/Make.h"
 
 namespace gx::input::gamepad::id {
 

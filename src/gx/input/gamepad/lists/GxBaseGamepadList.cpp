@@ -1,6 +1,7 @@
 #include "gx/input/gamepad/lists/GxBaseGamepadList.h"
 
 #include "gx/input/gamepad/GxGamepad.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad::lists {
 

@@ -2,6 +2,7 @@
 
 #include "gx/input/InputState.h"
 #include "gx/input/gamepad/GxGamepad.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad::lists {
 

@@ -2,7 +2,8 @@
 
 #include "gx/input/gamepad/lists/GxGamepadAnalogStateList.h"
 #include "gx/input/gamepad/lists/GxGamepadAnalogValueList.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::input::gamepad::lists {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
 
 namespace gx::input::gamepad {
 class GxGamepad;

@@ -1,6 +1,7 @@
 #include "gx/input/gamepad/mappings/GxGamepadMapping.h"
 
 #include "gx/input/gamepad/GxGamepadInputID.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad::mappings {
 

@@ -7,7 +7,11 @@
 #include "gx/input/gamepad/GxGamepadAnalogStick.h"
 #include "gx/input/gamepad/GxGamepadAttachment.h"
 #include "gx/input/gamepad/mappings/Manufacturer.h"
-#include "runtime/Runtime.h"
+#include "runtime/ClassBuilderFwd.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Make.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 namespace gx::input::gamepad::mappings {
 

@@ -3,6 +3,7 @@
 #include "gx/input/gamepad/GxGamepadInputID.h"
 #include "gx/input/gamepad/id/MayflashWiiRemoteID.h"
 #include "gx/input/gamepad/mappings/ModelTables.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad::mappings {
 

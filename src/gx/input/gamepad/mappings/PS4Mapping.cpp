@@ -2,6 +2,7 @@
 
 #include "gx/input/gamepad/id/PS4ID.h"
 #include "gx/input/gamepad/mappings/ModelTables.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::input::gamepad::mappings {
 

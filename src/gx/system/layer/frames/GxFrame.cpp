@@ -2,6 +2,10 @@
 
 #include "gx/system/layer/TileSheetData.h"
 #include "gx/util/GxDestroyUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Make.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::layer::frames {
 

@@ -9,7 +9,9 @@
 #include "gx/util/GxPoint.h"
 #include "platform/BitmapData.h"
 #include "platform/Rectangle.h"
-#include "runtime/Runtime.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "runtime/Weak.h"
 
 namespace gx::system::layer {
 class TileSheetData;

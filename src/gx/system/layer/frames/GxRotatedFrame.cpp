@@ -1,6 +1,9 @@
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 
 #include "gx/system/layer/TileSheetData.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Num.h"
+#include "runtime/Ref.h"
 
 namespace gx::system::layer::frames {
 

@@ -1,4 +1,5 @@
 #include "gx/system/layer/frames/GxSpriteFrames.h"
+#include "runtime/ClassBuilder.h"
 
 namespace gx::system::layer::frames {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ent/EntGroup.h"
 #include "game/ent/ObjectLevel.h"
 #include "game/ent/char/dorc/DeadState.h"
 #include "game/ent/char/dorc/DumbOrc.h"

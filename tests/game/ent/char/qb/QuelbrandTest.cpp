@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "game/PlayFixture.h"
+#include "game/ent/Portal.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/QuelbrandDustEmitter.h"
@@ -312,6 +315,20 @@ struct Approach {
   bool fades;
 };
 
+// Read in failure messages and test names: "128 px facing right: fades".
+void PrintTo(const Approach& a, std::ostream* os) {
+  *os << a.midDistance << " px facing " << (a.facing == GxObject::LEFT ? "left" : "right") << ": "
+      << (a.fades ? "fades" : "stays");
+}
+
+// "Facing_right_at_128_fades"; a distance to the left reads "minus_20".
+std::string approachName(const ::testing::TestParamInfo<Approach>& info) {
+  const Approach& a = info.param;
+  const int d = static_cast<int>(a.midDistance);
+  return std::string("Facing_") + (a.facing == GxObject::LEFT ? "left" : "right") + "_at_" +
+         (d < 0 ? "minus_" : "") + std::to_string(d < 0 ? -d : d) + (a.fades ? "_fades" : "_stays");
+}
+
 class MagicTileTest : public QuelbrandTest, public ::testing::WithParamInterface<Approach> {};
 
 TEST_P(MagicTileTest, AMagicTileFadesOnlyWhileAPlayerBesideItFacesIt) {
@@ -342,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, MagicTileTest,
                                            Approach{20, GxObject::LEFT, false},
                                            Approach{-20, GxObject::LEFT, true},
                                            // Over the cell: not beside it.
-                                           Approach{4, GxObject::RIGHT, false}));
+                                           Approach{4, GxObject::RIGHT, false}),
+                         approachName);
 
 }  // namespace
 
