@@ -64,6 +64,8 @@
 #include "game/ent/mortar/MortarSmokeExplosion.h"
 #include "game/ent/mortar/MortarSmokeTrail1.h"
 #include "game/ent/mortar/MortarSmokeTrail2.h"
+#include "game/ent/skeleton/Action.h"
+#include "game/ent/skeleton/Sequence.h"
 #include "game/menu/Button.h"
 #include "game/menu/CreditsMenu.h"
 #include "game/menu/Cursor.h"
@@ -138,6 +140,8 @@ void registerGameClasses() {
   ent::mortar::MortarSmokeExplosion::registerClass();
   ent::mortar::MortarFireExplosion::registerClass();
   ent::mortar::MortarDebrisExplosion::registerClass();
+  ent::skeleton::Action::registerClass();
+  ent::skeleton::Sequence::registerClass();
   ent::PortalEmitter::registerClass();
   ent::LavaSteam::registerClass();
   ent::Gib::registerClass();
