@@ -58,12 +58,20 @@
 #include "game/ent/char/qb/QuelbrandJumpEmitter.h"
 #include "game/ent/char/qb/ShakeHeadState.h"
 #include "game/ent/char/qb/TeleportState.h"
+#include "game/ent/mortar/AmmoGroup.h"
+#include "game/ent/mortar/Mortar.h"
+#include "game/ent/mortar/MortarBall.h"
+#include "game/ent/mortar/MortarBase.h"
 #include "game/ent/mortar/MortarDebrisExplosion.h"
+#include "game/ent/mortar/MortarFence.h"
 #include "game/ent/mortar/MortarFireExplosion.h"
 #include "game/ent/mortar/MortarFireTrail.h"
+#include "game/ent/mortar/MortarMarker.h"
+#include "game/ent/mortar/MortarOrc.h"
 #include "game/ent/mortar/MortarSmokeExplosion.h"
 #include "game/ent/mortar/MortarSmokeTrail1.h"
 #include "game/ent/mortar/MortarSmokeTrail2.h"
+#include "game/ent/mortar/TorchFireTrail.h"
 #include "game/ent/skeleton/Action.h"
 #include "game/ent/skeleton/Sequence.h"
 #include "game/menu/Button.h"
@@ -140,6 +148,14 @@ void registerGameClasses() {
   ent::mortar::MortarSmokeExplosion::registerClass();
   ent::mortar::MortarFireExplosion::registerClass();
   ent::mortar::MortarDebrisExplosion::registerClass();
+  ent::mortar::MortarFence::registerClass();
+  ent::mortar::MortarBase::registerClass();
+  ent::mortar::MortarOrc::registerClass();
+  ent::mortar::AmmoGroup::registerClass();
+  ent::mortar::Mortar::registerClass();
+  ent::mortar::MortarBall::registerClass();
+  ent::mortar::MortarMarker::registerClass();
+  ent::mortar::TorchFireTrail::registerClass();
   ent::skeleton::Action::registerClass();
   ent::skeleton::Sequence::registerClass();
   ent::PortalEmitter::registerClass();
