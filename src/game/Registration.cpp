@@ -73,7 +73,15 @@
 #include "game/ent/mortar/MortarSmokeTrail2.h"
 #include "game/ent/mortar/TorchFireTrail.h"
 #include "game/ent/skeleton/Action.h"
+#include "game/ent/skeleton/Body.h"
+#include "game/ent/skeleton/Hand.h"
+#include "game/ent/skeleton/HandEmitter.h"
+#include "game/ent/skeleton/Jaw.h"
+#include "game/ent/skeleton/JawHolder.h"
 #include "game/ent/skeleton/Sequence.h"
+#include "game/ent/skeleton/Skeleton.h"
+#include "game/ent/skeleton/ThumperSprite.h"
+#include "game/ent/skeleton/UpperJaw.h"
 #include "game/menu/Button.h"
 #include "game/menu/CreditsMenu.h"
 #include "game/menu/Cursor.h"
@@ -158,6 +166,14 @@ void registerGameClasses() {
   ent::mortar::TorchFireTrail::registerClass();
   ent::skeleton::Action::registerClass();
   ent::skeleton::Sequence::registerClass();
+  ent::skeleton::ThumperSprite::registerClass();
+  ent::skeleton::Hand::registerClass();
+  ent::skeleton::Jaw::registerClass();
+  ent::skeleton::JawHolder::registerClass();
+  ent::skeleton::Body::registerClass();
+  ent::skeleton::UpperJaw::registerClass();
+  ent::skeleton::HandEmitter::registerClass();
+  ent::skeleton::Skeleton::registerClass();
   ent::PortalEmitter::registerClass();
   ent::LavaSteam::registerClass();
   ent::Gib::registerClass();

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/ent/skeleton/Action.h"
 #include "runtime/Runtime.h"
 
 namespace game::ent::skeleton {
 
-class Action;
 class SkeletonRig;
 
 // The skull's fighting script: a looping clock from minTime to maxTime and
