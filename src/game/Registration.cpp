@@ -82,6 +82,7 @@
 #include "game/ent/skeleton/Skeleton.h"
 #include "game/ent/skeleton/ThumperSprite.h"
 #include "game/ent/skeleton/UpperJaw.h"
+#include "game/ent/skeleton/Wizard.h"
 #include "game/menu/Button.h"
 #include "game/menu/CreditsMenu.h"
 #include "game/menu/Cursor.h"
@@ -174,6 +175,7 @@ void registerGameClasses() {
   ent::skeleton::UpperJaw::registerClass();
   ent::skeleton::HandEmitter::registerClass();
   ent::skeleton::Skeleton::registerClass();
+  ent::skeleton::Wizard::registerClass();
   ent::PortalEmitter::registerClass();
   ent::LavaSteam::registerClass();
   ent::Gib::registerClass();

@@ -11,6 +11,8 @@
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/ShakeHeadState.h"
 #include "game/ent/skeleton/TrailFollow.h"
+#include "game/ent/skeleton/Wizard.h"
+#include "game/menu/multi/MultiMenu.h"
 #include "game/util/ArtifactFix.h"
 #include "gx/GxG.h"
 #include "gx/addons/GxTrailArea.h"
@@ -88,8 +90,9 @@ void Skeleton::doneSetup() {
 }
 
 void Skeleton::buildExit() {
-  // The wizard comes with its own class; until then every exit is a portal.
-  portal = gx::make<Portal>(0.0, 0.0);
+  // The final fight ends at the wizard, unless several players share it.
+  const bool wizard = final && menu::multi::MultiMenu::setups.size() <= 1;
+  portal = wizard ? gx::Ref<Portal>(gx::make<Wizard>(0.0, 0.0)) : gx::make<Portal>(0.0, 0.0);
   portal->doneSetup();
   if (Reg::s) {
     addTo(Reg::s->ents, portal);
