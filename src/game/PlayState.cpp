@@ -10,10 +10,13 @@
 #include "game/SteamUtils.h"
 #include "game/ent/Boss.h"
 #include "game/ent/EntityCollidable.h"
+#include "game/ent/FlamePit.h"
+#include "game/ent/FlamePitFlame.h"
 #include "game/ent/Gib.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
 #include "game/ent/Rain.h"
+#include "game/ent/Saw.h"
 #include "game/ent/Snow.h"
 #include "game/ent/Teleporter.h"
 #include "game/menu/MenuBackground.h"
@@ -81,6 +84,10 @@ void PlayState::create() {
   GxState::create();
   Reg::s = this;
   if (GxG::mouse) GxG::mouse->set_visible(false);
+  // The lists of the previous level's objects.
+  ent::Saw::inittedSound = false;
+  ent::Saw::clearInstanceList();
+  ent::FlamePit::clearInstanceList();
   cameraSet = false;
   players.clear();
   bosses.clear();
@@ -405,9 +412,13 @@ void PlayState::resetEnts() {
   for (const gx::Ref<gx::GxBasic>& member : remains)
     if (auto* gib = dynamic_cast<ent::Gib*>(member.get())) gib->onReset();
   const std::vector<gx::Ref<gx::GxBasic>> overlays = hud->members;
-  for (const gx::Ref<gx::GxBasic>& member : overlays)
-    if (member && member->getClass() == ent::Lightning::staticClass())
+  for (const gx::Ref<gx::GxBasic>& member : overlays) {
+    if (!member) continue;
+    if (member->getClass() == ent::Lightning::staticClass())
       static_cast<ent::Lightning*>(member.get())->resetEnt();
+    else if (member->getClass() == ent::FlamePitFlame::staticClass())
+      static_cast<ent::FlamePitFlame*>(member.get())->resetEnt();
+  }
   const std::vector<gx::Ref<gx::GxBasic>> markers = mortarMarkers->members;
   for (const gx::Ref<gx::GxBasic>& marker : markers) {
     if (!marker) continue;

@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "game/Audio.h"
+#include "game/ComicState.h"
 #include "game/Main.h"
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/OstrovaGamesPreloaderState.h"
@@ -124,7 +125,7 @@ gx::GxSubState* menuScreen() {
 }
 
 TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel) {
-  int mainAt = -1, selectionAt = -1, playAt = -1;
+  int mainAt = -1, selectionAt = -1, comicAt = -1, playAt = -1;
   std::string level;
   double heroStart = 0, heroNow = 0;
   // Each key goes down on its frame and up two frames later.
@@ -132,7 +133,7 @@ TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel)
     if (frame == at || frame == at + 2)
       platform::InputQueue::pushKey(gx::GxG::keys->getKeyCode(key), frame == at);
   };
-  int rc = runGame(1000, [&](int frame, int) {
+  int rc = runGame(1300, [&](int frame, int) {
     gx::GxSubState* screen = menuScreen();
     if (mainAt < 0 && dynamic_cast<game::menu::MainMenu*>(screen)) mainAt = frame;
     if (selectionAt < 0 && dynamic_cast<game::menu::LvlMenu*>(screen)) selectionAt = frame;
@@ -144,6 +145,11 @@ TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel)
       tap(frame, selectionAt + 40, "UP");
       tap(frame, selectionAt + 50, "ENTER");
     }
+    // The first level begins with the intro comic: ENTER pages through its
+    // five cells.
+    if (comicAt < 0 && dynamic_cast<game::ComicState*>(gx::GxG::get_state())) comicAt = frame;
+    if (comicAt > 0)
+      for (int cell = 0; cell < 5; ++cell) tap(frame, comicAt + 40 + 45 * cell, "ENTER");
     auto* play = dynamic_cast<game::PlayState*>(gx::GxG::get_state());
     if (!play || play->players.empty()) return;
     if (playAt < 0) {
@@ -156,7 +162,8 @@ TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel)
   EXPECT_EQ(rc, 0);
   EXPECT_GT(mainAt * 16, 5000);
   ASSERT_GT(selectionAt, mainAt);
-  ASSERT_GT(playAt, selectionAt);
+  ASSERT_GT(comicAt, selectionAt);
+  ASSERT_GT(playAt, comicAt);
   EXPECT_EQ(level, "The Floating Isles");
   EXPECT_GT(heroNow, heroStart + 100) << "level from frame " << playAt;
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "levels/LevelFile.h"
+
+namespace levels {
+
+// A failing case names its level, not the bytes of the record.
+inline void PrintTo(const LevelFile& level, std::ostream* out) {
+  *out << '"' << level.title << '"';
+}
+
+}  // namespace levels
+
+namespace gametest {
+
+// Every level file of the source tree: the game's levels as committed.
+inline std::vector<levels::LevelFile> levelFiles() {
+  return levels::LevelFile::all(KESTRANE_SOURCE_DIR);
+}
+
+// A level's title as a test name: letters and digits, the rest "_".
+inline std::string levelTestName(const ::testing::TestParamInfo<levels::LevelFile>& info) {
+  std::string name;
+  for (char c : info.param.title) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+}  // namespace gametest

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/PlayFixture.h"
+#include "game/util/LevelFixture.h"
+#include "levels/InputPlan.h"
+#include "levels/LevelRun.h"
+#include "levels/Recorder.h"
+#include "levels/Solver.h"
+
+namespace {
+
+using gametest::drawnLevel;
+using levels::InputPlan;
+using levels::LevelRun;
+using levels::RunResult;
+
+class LevelRunTest : public gametest::LevelFixture {
+ protected:
+  static RunResult play(const std::string& level, const InputPlan& plan = {}) {
+    return LevelRun::play("Test", level, plan.toReplay(1));
+  }
+};
+
+const std::vector<std::string> FLAT = {
+    "..........................",
+    ".S.....................P..",
+    "##########################",
+};
+const std::vector<std::string> GAP = {
+    "..........................",
+    ".S.....................P..",
+    "##########....############",
+};
+const std::vector<std::string> LAVA = {
+    "..........................",
+    ".S.....................P..",
+    "######LLLLLLLLLLLLL#######",
+};
+
+TEST(InputPlanTest, WritesTheEnginesReplayTextAndReadsItBack) {
+  InputPlan plan;
+  plan.tapJump(3);
+  plan.hold(10, 3, InputPlan::STOP);
+  plan.hold(11, 1, InputPlan::JUMP);
+  const std::string text = plan.toReplay(7);
+  // W is 87, A is 65: just pressed 2, held 1, just released -1; the mouse
+  // part stays empty.
+  EXPECT_EQ(text, "7\n3k87:2m\n4k87:-1m\n10k65:2m\n11k87:2,65:1m\n12k87:-1,65:1m\n13k65:-1m\n");
+  EXPECT_EQ(InputPlan::seedOf(text), 7);
+  EXPECT_EQ(InputPlan::fromReplay(text), plan);
+  EXPECT_EQ(InputPlan().toReplay(3), "3\n");
+}
+
+TEST_F(LevelRunTest, TheHeroRunsToTheExitByItselfAndItsTimeIsCounted) {
+  const RunResult r = play(drawnLevel(FLAT));
+  ASSERT_TRUE(r.reached()) << r.describe();
+  EXPECT_TRUE(r.inTime());
+  EXPECT_EQ(r.limit, 60);
+  // The clock stands still from the frame the hero enters the exit.
+  EXPECT_NEAR(r.seconds, (r.frames - 1) * LevelRun::STEP_SECONDS, 1e-9);
+  EXPECT_LT(r.closest, 16);
+
+  // Held stop keeps the hero back: it arrives at least as much later.
+  InputPlan wait;
+  wait.hold(5, 40, InputPlan::STOP);
+  const RunResult late = play(drawnLevel(FLAT), wait);
+  ASSERT_TRUE(late.reached()) << late.describe();
+  EXPECT_GE(late.frames, r.frames + 40);
+}
+
+TEST_F(LevelRunTest, AnExitReachedAfterTheLimitIsNoProof) {
+  const RunResult quick = play(drawnLevel(FLAT));
+  // The clock strikes once its time floored to tenths passes the limit.
+  const std::string limit = std::to_string(quick.seconds - 0.2);
+  const RunResult r = play(drawnLevel(FLAT, "<property name=\"time\" value=\"" + limit + "\"/>"));
+  EXPECT_TRUE(r.reached()) << r.describe();
+  EXPECT_FALSE(r.inTime());
+}
+
+TEST_F(LevelRunTest, DeathsEndThePlay) {
+  for (const auto& rows : {GAP, LAVA}) {
+    const RunResult r = play(drawnLevel(rows));
+    EXPECT_EQ(r.end, RunResult::End::DIED) << r.describe();
+    EXPECT_FALSE(r.inTime());
+  }
+  const RunResult restart = play(drawnLevel(FLAT), [] {
+    InputPlan p;
+    p.hold(20, 1, InputPlan::RESTART);
+    return p;
+  }());
+  EXPECT_EQ(restart.end, RunResult::End::DIED);
+  EXPECT_EQ(restart.frames, 21);
+}
+
+TEST_F(LevelRunTest, ALevelThatCannotBeBuiltIsSaid) {
+  EXPECT_EQ(play("<map").end, RunResult::End::NOT_BUILT);
+}
+
+// The solver jumps the gap, and what it writes replays to the exit.
+TEST_F(LevelRunTest, TheSolverFindsAJumpOverAGap) {
+  levels::Solver solver("Test", drawnLevel(GAP));
+  const auto plan = solver.solve();
+  ASSERT_TRUE(plan) << solver.best().describe();
+  EXPECT_TRUE(solver.best().inTime());
+  const RunResult r = LevelRun::play("Test", drawnLevel(GAP), solver.replayOf(*plan));
+  EXPECT_TRUE(r.inTime()) << r.describe();
+  EXPECT_EQ(r.frames, solver.best().frames);
+}
+
+// Keys pressed while playing are recorded frame by frame; a death starts
+// the recording again, and what it holds at the exit replays to the exit.
+TEST_F(LevelRunTest, ARecordingOfAPlayReplaysToTheExit) {
+  const std::string level = drawnLevel(GAP);
+  // One game at a time: the recorder goes before the replay is played.
+  auto owned = std::make_unique<levels::Recorder>("Test", level);
+  levels::Recorder& recorder = *owned;
+  // Without a jump the hero falls: the level and the recording start again.
+  levels::Recorder::Status status = levels::Recorder::Status::PLAYING;
+  for (int n = 0; n < 600 && status == levels::Recorder::Status::PLAYING; ++n)
+    status = recorder.step();
+  ASSERT_EQ(status, levels::Recorder::Status::RESTARTED);
+  EXPECT_EQ(recorder.replayText(), "1\n");
+
+  // The jump at the edge, held for a few frames, as a hand would.
+  for (int n = 0; n < 600 && status != levels::Recorder::Status::REACHED_EXIT; ++n) {
+    const double x = recorder.play()->players.front()->x;
+    if (x > 9 * 16 - 2 && x < 9 * 16 + 6)
+      recorder.run().pressKey("W");
+    else
+      recorder.run().releaseKey("W");
+    status = recorder.step();
+  }
+  ASSERT_EQ(status, levels::Recorder::Status::REACHED_EXIT);
+  const std::string replay = recorder.replayText();
+  owned.reset();
+  EXPECT_NE(replay.find("k87:2"), std::string::npos) << replay;
+  EXPECT_TRUE(LevelRun::play("Test", level, replay).reached());
+}
+
+}  // namespace

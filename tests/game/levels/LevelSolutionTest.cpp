@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "LevelFiles.h"
+#include "game/util/LevelFixture.h"
+#include "levels/LevelFile.h"
+#include "levels/LevelRun.h"
+
+namespace {
+
+using levels::LevelFile;
+using levels::LevelRun;
+
+// The proof that every level can be finished: its kept solution, played
+// through the real game headless, takes the hero into the exit with no death
+// before the level's time limit. A level without a solution fails; make one
+// with kestrane_solve (see the README).
+class LevelSolutionTest : public gametest::LevelFixture,
+                          public ::testing::WithParamInterface<LevelFile> {};
+
+TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
+  const LevelFile& level = GetParam();
+  const auto replay = level.solution(KESTRANE_SOURCE_DIR);
+  ASSERT_TRUE(replay) << "no solution at " << level.solutionPath(KESTRANE_SOURCE_DIR);
+  const levels::RunResult r = LevelRun::play(level.title, level.text(), *replay);
+  EXPECT_TRUE(r.reached()) << r.describe();
+  EXPECT_GT(r.limit, 0);
+  EXPECT_TRUE(r.inTime()) << r.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(gametest::levelFiles()),
+                         gametest::levelTestName);
+
+}  // namespace

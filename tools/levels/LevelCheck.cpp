@@ -1,0 +1,146 @@
+#include "levels/LevelCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "game/util/TiledLoader.h"
+#include "levels/LevelSession.h"
+#include "runtime/Num.h"
+
+namespace levels {
+
+namespace {
+
+// The cells of a CSV tile layer: every piece between commas.
+std::vector<std::string> cells(const std::string& csv) {
+  std::vector<std::string> out;
+  std::string piece;
+  std::istringstream in(csv);
+  while (std::getline(in, piece, ',')) out.push_back(piece);
+  return out;
+}
+
+bool isWhole(const std::string& text) {
+  std::size_t b = text.find_first_not_of(" \t\r\n");
+  std::size_t e = text.find_last_not_of(" \t\r\n");
+  if (b == std::string::npos) return false;
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(b),
+                     text.begin() + static_cast<std::ptrdiff_t>(e + 1),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void checkLayer(const pugi::xml_node& layer, std::vector<std::string>& out) {
+  const int width = gx::parseDecimalIntPrefix(layer.attribute("width").value());
+  const int height = gx::parseDecimalIntPrefix(layer.attribute("height").value());
+  const std::vector<std::string> gids = cells(layer.child("data").child_value());
+  if (static_cast<long>(gids.size()) != static_cast<long>(width) * height)
+    out.push_back("the tile layer holds " + std::to_string(gids.size()) + " cells, not " +
+                  std::to_string(width) + " x " + std::to_string(height));
+  int bad = 0;
+  std::string first;
+  for (const std::string& gid : gids) {
+    // A cell holds the tile value + 1, 0 for an empty cell.
+    if (isWhole(gid) && gx::parseDecimalIntPrefix(gid) <= LevelCheck::LAST_TILE + 1) continue;
+    if (bad++ == 0) first = gid;
+  }
+  if (bad > 0)
+    out.push_back(std::to_string(bad) + " cells are outside the tile sheet (first: \"" + first +
+                  "\")");
+}
+
+void checkObjects(const pugi::xml_node& group, std::vector<std::string>& out) {
+  int spawns = 0;
+  std::map<std::string, int> teleporters;
+  for (const pugi::xml_node& object : group.children("object")) {
+    const std::string name = object.attribute("name").value();
+    if (name == "Spawn") ++spawns;
+    if (name != "Teleporter") continue;
+    std::string colour = "green";
+    for (const pugi::xml_node& p : object.child("properties").children("property"))
+      if (std::string(p.attribute("name").value()) == "gfx") colour = p.attribute("value").value();
+    ++teleporters[colour];
+  }
+  if (spawns != 1) out.push_back(std::to_string(spawns) + " \"Spawn\" objects, not one");
+  for (const auto& [colour, count] : teleporters)
+    if (count != 2)
+      out.push_back(std::to_string(count) + " teleporters of colour \"" + colour + "\", not two");
+}
+
+}  // namespace
+
+const std::vector<std::string>& LevelCheck::mapProperties() {
+  static const std::vector<std::string> names = {"time", "stopDisabled", "jumpDisabled",
+                                                 "rain", "darkness",     "snow"};
+  return names;
+}
+
+std::vector<std::string> LevelCheck::problems(const std::string& title, const std::string& text) {
+  std::vector<std::string> out;
+  checkFile(text, out);
+  if (out.empty()) checkBuilt(title, text, out);
+  return out;
+}
+
+void LevelCheck::checkFile(const std::string& text, std::vector<std::string>& out) {
+  pugi::xml_document doc;
+  if (!doc.load_string(text.c_str())) {
+    out.push_back("the file is no XML");
+    return;
+  }
+  const pugi::xml_node map = doc.child("map");
+  if (!map) {
+    out.push_back("the file has no map");
+    return;
+  }
+  for (const pugi::xml_node& p : map.child("properties").children("property")) {
+    const std::string name = p.attribute("name").value();
+    const auto& known = mapProperties();
+    if (std::find(known.begin(), known.end(), name) == known.end())
+      out.push_back("unknown map property \"" + name + "\"");
+  }
+  std::vector<std::string> order;
+  for (const pugi::xml_node& child : map.children())
+    if (std::string(child.name()) == "layer" || std::string(child.name()) == "objectgroup")
+      order.push_back(child.name());
+  if (order != std::vector<std::string>{"layer", "objectgroup"}) {
+    out.push_back("the map must hold one tile layer, then one object layer");
+    return;
+  }
+  checkLayer(map.child("layer"), out);
+  checkObjects(map.child("objectgroup"), out);
+}
+
+void LevelCheck::checkBuilt(const std::string& title, const std::string& text,
+                            std::vector<std::string>& out) {
+  double limit = 0;
+  bool exit = false;
+  bool built = false;
+  {
+    LevelSession session(title, text);
+    if (game::PlayState* play = session.play()) {
+      built = true;
+      limit = session.limit();
+      exit = play->portal || !play->bosses.empty();
+    }
+  }
+  if (!built) {
+    // The play state only logs why; the loader tells.
+    std::string why = "the level builds no player";
+    try {
+      auto loader = gx::make<game::util::TiledLoader>(text);
+      for (const auto& map : loader->tilemaps) map->destroy();
+      for (const auto& entity : loader->entities) entity->destroy();
+    } catch (const gx::Error& e) {
+      why = std::string("the loader fails: ") + e.what();
+    }
+    out.push_back(why);
+    return;
+  }
+  if (!(limit > 0)) out.push_back("the time limit is not positive");
+  if (!exit) out.push_back("the level has no exit and no boss");
+}
+
+}  // namespace levels

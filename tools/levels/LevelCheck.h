@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace levels {
+
+// What is wrong with a level file, as plain sentences; none for a sound
+// level. The file must load through the game's loader and build in a play
+// state without error, hold exactly one "Spawn" and an exit (or a boss, which
+// makes one), pair its teleporters by colour, keep its tile values in the
+// tile sheet's range, give a positive "time", use only the map properties
+// the game reads, and put its one tile layer before its one object layer.
+// Runs the level in a LevelSession (see there for what it needs).
+class LevelCheck {
+ public:
+  static std::vector<std::string> problems(const std::string& title, const std::string& text);
+  // The map properties a level may carry.
+  static const std::vector<std::string>& mapProperties();
+  // Highest tile value of the tile sheet (tile values run from -1, empty).
+  static constexpr int LAST_TILE = 29;
+
+ private:
+  static void checkFile(const std::string& text, std::vector<std::string>& out);
+  static void checkBuilt(const std::string& title, const std::string& text,
+                         std::vector<std::string>& out);
+};
+
+}  // namespace levels

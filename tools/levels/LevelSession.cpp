@@ -1,0 +1,41 @@
+#include "levels/LevelSession.h"
+
+#include "game/Reg.h"
+#include "game/Registration.h"
+#include "game/menu/LvlData.h"
+#include "game/util/GamePad.h"
+#include "gx/GxG.h"
+
+namespace levels {
+
+using game::Reg;
+
+LevelSession::LevelSession(const std::string& title, const std::string& levelText,
+                           const gx::system::HeadlessRunner::Options& options) {
+  gx::GxG::initStatics();
+  game::initGameStatics();
+  run_ = std::make_unique<gx::system::HeadlessRunner>(options);
+  run_->frame();
+  Reg::singlePlayerGP = gx::make<game::util::GamePad>(0, "A", "W", "D", "S");
+  Reg::singlePlayerGP->isSinglePlayer = true;
+  auto level = gx::make<game::menu::LvlData>();
+  level->load(title, 1, 0);
+  Reg::curLvl = level;
+  Reg::lvlText = levelText;
+  gx::GxG::switchState(gx::make<game::PlayState>(false));
+  run_->frame();
+  play_ = run_->state<game::PlayState>();
+  if (play_ && play_->players.empty()) play_ = nullptr;
+}
+
+LevelSession::~LevelSession() {
+  play_ = nullptr;
+  run_.reset();
+  game::initGameStatics();
+}
+
+double LevelSession::limit() const {
+  return Reg::curLvl ? Reg::curLvl->minTime : 0;
+}
+
+}  // namespace levels

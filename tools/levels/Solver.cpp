@@ -1,0 +1,105 @@
+#include "levels/Solver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace levels {
+
+namespace {
+
+// Lengths of the stop holds tried, in frames, and every how many frames of
+// the window one is tried.
+constexpr int STOP_LENGTHS[] = {6, 15, 30};
+constexpr int STOP_EVERY = 3;
+
+}  // namespace
+
+Solver::Solver(std::string title, std::string levelText, Options options)
+    : title_(std::move(title)), text_(std::move(levelText)), options_(std::move(options)) {}
+
+RunResult Solver::playOf(const InputPlan& plan) {
+  ++plays_;
+  RunResult r = LevelRun::play(title_, text_, plan.toReplay(options_.seed), 0, options_.stall);
+  if (better(r, best_) || plays_ == 1) {
+    best_ = r;
+    bestPlan_ = plan;
+  }
+  return r;
+}
+
+bool Solver::better(const RunResult& a, const RunResult& b) {
+  if (a.inTime() != b.inTime()) return a.inTime();
+  if (a.reached() != b.reached()) return a.reached();
+  if (a.reached()) return a.seconds < b.seconds;
+  // How far the hero got with its feet on something counts first: a jump
+  // that flies further before falling has got nowhere.
+  if (std::abs(a.closestFooting - b.closestFooting) >= 1)
+    return a.closestFooting < b.closestFooting;
+  if (std::abs(a.closest - b.closest) >= 1) return a.closest < b.closest;
+  return a.frames > b.frames;
+}
+
+std::optional<InputPlan> Solver::solve() {
+  const InputPlan none;
+  const RunResult first = playOf(none);
+  if (first.end == RunResult::End::NOT_BUILT) return std::nullopt;
+  search(none, first, 0, 0);
+  return found_;
+}
+
+std::vector<Solver::Candidate> Solver::changes(const InputPlan& plan, const RunResult& result,
+                                               int from) {
+  // Where it went wrong: the last footing before the death, or the last
+  // frame that got nearer.
+  const int trouble =
+      result.end == RunResult::End::DIED ? result.groundFrame + 1 : result.closestFrame + 1;
+  std::vector<Candidate> out;
+  for (int t = trouble - 1; t >= std::max(from, trouble - options_.window); --t) {
+    std::vector<std::pair<InputPlan, int>> tries;
+    InputPlan jump = plan;
+    jump.cut(t);
+    jump.tapJump(t);
+    tries.emplace_back(jump, t + 1);
+    if ((trouble - t) % STOP_EVERY == 0) {
+      for (int length : STOP_LENGTHS) {
+        InputPlan stop = plan;
+        stop.cut(t);
+        stop.hold(t, length, InputPlan::STOP);
+        tries.emplace_back(stop, t + length);
+      }
+    }
+    for (auto& [p, next] : tries) {
+      if (plays_ >= options_.budget || found_) return out;
+      RunResult r = playOf(p);
+      if (r.inTime()) found_ = p;
+      out.push_back({std::move(p), r, next});
+    }
+  }
+  return out;
+}
+
+bool Solver::search(const InputPlan& plan, const RunResult& result, int from, int depth) {
+  if (result.inTime()) {
+    found_ = plan;
+    return true;
+  }
+  if (options_.log)
+    options_.log("depth " + std::to_string(depth) + ", " + std::to_string(plays_) +
+                 " plays: " + result.describe() + ", " +
+                 std::to_string(static_cast<int>(result.closest)) + " px from the exit");
+  std::vector<Candidate> next = changes(plan, result, from);
+  if (found_) return true;
+  // Only changes that get on count; the best first.
+  std::erase_if(next, [&](const Candidate& c) { return !better(c.result, result); });
+  std::sort(next.begin(), next.end(),
+            [](const Candidate& a, const Candidate& b) { return better(a.result, b.result); });
+  if (next.size() > static_cast<std::size_t>(options_.branches))
+    next.resize(static_cast<std::size_t>(options_.branches));
+  for (const Candidate& c : next) {
+    if (plays_ >= options_.budget) return false;
+    if (search(c.plan, c.result, c.next, depth + 1)) return true;
+  }
+  return false;
+}
+
+}  // namespace levels
