@@ -19,7 +19,10 @@
 #include "game/ent/Saw.h"
 #include "game/ent/Snow.h"
 #include "game/ent/Teleporter.h"
+#include "game/menu/LevelIntroState.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/PauseMenu.h"
+#include "game/menu/PortalMenu.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/MultiScaleMode.h"
 #include "game/util/QBGamePad.h"
@@ -407,6 +410,7 @@ void PlayState::updateMagicTiles() {
 
 void PlayState::resetEnts() {
   ents->resetEnts();
+  if (timer) timer->resetEnt();
   if (darkness) darkness->lighten(0.2);
   const std::vector<gx::Ref<gx::GxBasic>> remains = gibs->members;
   for (const gx::Ref<gx::GxBasic>& member : remains)
@@ -430,18 +434,21 @@ void PlayState::resetEnts() {
 
 void PlayState::openPauseMenu() {
   if (subState || _requestedSubState) return;
-  // The pause screen comes with the menus; until then play goes on.
+  ents->pauseEnts();
+  openSubState(gx::make<menu::PauseMenu>());
 }
 
 void PlayState::openLevelIntro() {
-  // The level intro and the look-around come with the menus; until then the
-  // level starts at once, with the intro's easing of the overlay to the
-  // level's own darkness.
-  if (darkness) darkness->lighten(1, true);
+  openSubState(gx::make<menu::LevelIntroState>());
 }
 
 void PlayState::openPortalMenu() {
-  startNextLevel();
+  // A level played from its text alone is no level of the list.
+  if (!Reg::curLvl) {
+    startNextLevel();
+    return;
+  }
+  openSubState(gx::make<menu::PortalMenu>());
 }
 
 void PlayState::openWinState() {

@@ -11,6 +11,7 @@
 #include "game/Main.h"
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/OstrovaGamesPreloaderState.h"
+#include "game/OverlayPauseState.h"
 #include "game/PlayState.h"
 #include "game/Pool.h"
 #include "game/Pools.h"
@@ -98,9 +99,11 @@
 #include "game/menu/DeathChallengeLabel.h"
 #include "game/menu/DustEmitter.h"
 #include "game/menu/EndMenu.h"
+#include "game/menu/GamePadPauseMenu.h"
 #include "game/menu/Gem.h"
 #include "game/menu/KeybindUI.h"
 #include "game/menu/KeysControl.h"
+#include "game/menu/LevelIntroState.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/LvlGfx.h"
 #include "game/menu/LvlMenu.h"
@@ -108,6 +111,10 @@
 #include "game/menu/Menu.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/OptionsMenu.h"
+#include "game/menu/PauseMenu.h"
+#include "game/menu/PortalMenu.h"
+#include "game/menu/PreLevelMenu.h"
+#include "game/menu/ScrollIcon.h"
 #include "game/menu/Slider.h"
 #include "game/menu/TouchControlsMenu.h"
 #include "game/menu/UnlockEmitter.h"
@@ -233,6 +240,13 @@ void registerGameClasses() {
   menu::LvlMenu::registerClass();
   menu::CreditsMenu::registerClass();
   menu::EndMenu::registerClass();
+  menu::LevelIntroState::registerClass();
+  menu::ScrollIcon::registerClass();
+  menu::PreLevelMenu::registerClass();
+  menu::PauseMenu::registerClass();
+  menu::PortalMenu::registerClass();
+  menu::GamePadPauseMenu::registerClass();
+  OverlayPauseState::registerClass();
   menu::MenuBackground::registerClass();
   menu::Slider::registerClass();
   menu::KeybindUI::registerClass();
