@@ -68,12 +68,31 @@
 #include "game/ent/char/qb/QuelbrandJumpEmitter.h"
 #include "game/ent/char/qb/ShakeHeadState.h"
 #include "game/ent/char/qb/TeleportState.h"
+#include "game/ent/mortar/AmmoGroup.h"
+#include "game/ent/mortar/Mortar.h"
+#include "game/ent/mortar/MortarBall.h"
+#include "game/ent/mortar/MortarBase.h"
 #include "game/ent/mortar/MortarDebrisExplosion.h"
+#include "game/ent/mortar/MortarFence.h"
 #include "game/ent/mortar/MortarFireExplosion.h"
 #include "game/ent/mortar/MortarFireTrail.h"
+#include "game/ent/mortar/MortarMarker.h"
+#include "game/ent/mortar/MortarOrc.h"
 #include "game/ent/mortar/MortarSmokeExplosion.h"
 #include "game/ent/mortar/MortarSmokeTrail1.h"
 #include "game/ent/mortar/MortarSmokeTrail2.h"
+#include "game/ent/mortar/TorchFireTrail.h"
+#include "game/ent/skeleton/Action.h"
+#include "game/ent/skeleton/Body.h"
+#include "game/ent/skeleton/Hand.h"
+#include "game/ent/skeleton/HandEmitter.h"
+#include "game/ent/skeleton/Jaw.h"
+#include "game/ent/skeleton/JawHolder.h"
+#include "game/ent/skeleton/Sequence.h"
+#include "game/ent/skeleton/Skeleton.h"
+#include "game/ent/skeleton/ThumperSprite.h"
+#include "game/ent/skeleton/UpperJaw.h"
+#include "game/ent/skeleton/Wizard.h"
 #include "game/menu/Button.h"
 #include "game/menu/CreditsMenu.h"
 #include "game/menu/Cursor.h"
@@ -168,6 +187,25 @@ void registerGameClasses() {
   ent::mortar::MortarSmokeExplosion::registerClass();
   ent::mortar::MortarFireExplosion::registerClass();
   ent::mortar::MortarDebrisExplosion::registerClass();
+  ent::mortar::MortarFence::registerClass();
+  ent::mortar::MortarBase::registerClass();
+  ent::mortar::MortarOrc::registerClass();
+  ent::mortar::AmmoGroup::registerClass();
+  ent::mortar::Mortar::registerClass();
+  ent::mortar::MortarBall::registerClass();
+  ent::mortar::MortarMarker::registerClass();
+  ent::mortar::TorchFireTrail::registerClass();
+  ent::skeleton::Action::registerClass();
+  ent::skeleton::Sequence::registerClass();
+  ent::skeleton::ThumperSprite::registerClass();
+  ent::skeleton::Hand::registerClass();
+  ent::skeleton::Jaw::registerClass();
+  ent::skeleton::JawHolder::registerClass();
+  ent::skeleton::Body::registerClass();
+  ent::skeleton::UpperJaw::registerClass();
+  ent::skeleton::HandEmitter::registerClass();
+  ent::skeleton::Skeleton::registerClass();
+  ent::skeleton::Wizard::registerClass();
   ent::PortalEmitter::registerClass();
   ent::LavaSteam::registerClass();
   ent::Gib::registerClass();

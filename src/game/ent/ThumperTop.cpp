@@ -6,6 +6,7 @@
 #include "game/PlayState.h"
 #include "game/Pools.h"
 #include "game/Reg.h"
+#include "game/ent/Crush.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/ThumperDustEmitter.h"
 #include "game/ent/char/qb/Quelbrand.h"
@@ -112,21 +113,8 @@ void ThumperTop::onTweenDone(GxTween* done) {
 }
 
 void ThumperTop::onCollide(Quelbrand* p) {
-  p->isOnGrass = false;
-  // A player standing on the head is never crushed.
-  if (!(p->y + p->height > y)) return;
-  const bool squeezed = p->isTouching(GxObject::DOWN) && p->isTouching(GxObject::UP);
-  if (!squeezed && !p->beingCrushed) return;
-  if (p->affected) Audio::play(Audio::DEATH_ELEVATOR);
-  // One crush is one death: later passes only squash further.
-  const bool firstPass = !p->beingCrushed;
-  p->beingCrushed = true;
-  if (firstPass) {
-    p->die(0.3);
-    Reg::sendPlayerEvent(AchievementEvent::PlayerDeadCrushed, p->idx);
-  }
-  p->velocity->set(0, 0);
-  p->acceleration->x = 0;
+  if (!Crush::squeezes(*this, p)) return;
+  Crush::strike(p, Audio::DEATH_ELEVATOR);
   squash(p);
 }
 
