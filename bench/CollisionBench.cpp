@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "gx/GxG.h"
@@ -16,7 +16,13 @@
 // with the same swept-area test and separation. Counters: the cost per
 // object, how many times faster than all pairs the tree is, and the heap
 // allocations per step once warm (the tree's trees and list nodes come from
-// their free lists).
+// their free lists). Times are the thread's CPU time.
+//
+// The world grows with the objects while GxG::worldDivisions stays 6, so the
+// tree's smallest cell (a sixth of the world's side at most) grows too: 128
+// px at 250 objects, 256 at 1,000, 512 at 4,000, holding about 4, 16 and 64
+// objects whose pairs are all tested. BM_CollideScaledDivisions raises the
+// divisions with the world's side, so every size keeps 256-pixel cells.
 
 namespace {
 
@@ -79,21 +85,28 @@ struct World {
   std::vector<GxObject*> objects;
 };
 
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <class F>
 double secondsPerStep(World& world, int steps, F&& test) {
   double total = 0;
   for (int i = 0; i < steps; ++i) {
     world.move();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     benchmark::DoNotOptimize(test());
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    total += cpuSeconds() - start;
   }
   return total / steps;
 }
 
-void BM_Collide(benchmark::State& state) {
+void collideBench(benchmark::State& state, int divisions) {
   const int count = static_cast<int>(state.range(0));
   World world(count);
+  GxG::worldDivisions = divisions;
   auto collide = [&] { return GxG::collide(world.group.get()); };
   // Warm: the free lists hold as many trees and nodes as a step needs.
   secondsPerStep(world, 50, collide);
@@ -105,11 +118,11 @@ void BM_Collide(benchmark::State& state) {
     state.PauseTiming();
     world.move();
     state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     bench::AllocationCounter::start();
     benchmark::DoNotOptimize(collide());
     allocations += bench::AllocationCounter::stop();
-    treeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    treeSeconds += cpuSeconds() - start;
     ++steps;
   }
   const double perStep = treeSeconds / static_cast<double>(steps);
@@ -119,8 +132,21 @@ void BM_Collide(benchmark::State& state) {
   state.counters["all_pairs_ns_per_object"] = allPairsPerStep * 1e9 / count;
   state.counters["x_faster_than_all_pairs"] = allPairsPerStep / perStep;
   state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+  GxG::worldDivisions = 6;
+}
+
+void BM_Collide(benchmark::State& state) {
+  collideBench(state, 6);
 }
 BENCHMARK(BM_Collide)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// Six divisions per 2,048 pixels of the world's side (the side at 1,000
+// objects).
+void BM_CollideScaledDivisions(benchmark::State& state) {
+  const double side = std::ceil(std::sqrt(static_cast<double>(state.range(0)))) * 64.0;
+  collideBench(state, std::max(1, static_cast<int>(std::lround(6 * side / 2048))));
+}
+BENCHMARK(BM_CollideScaledDivisions)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

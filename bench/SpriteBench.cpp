@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,9 @@
 // quads straight to the platform's batch call (Tilesheet::drawTiles, no
 // engine work). Both run in one loop, one after the other in each
 // iteration, so machine noise hits them alike. Counters: "ratio" is engine
-// time / bare time (target at 5,000 sprites: at most 2), "allocs_per_frame"
-// the heap allocations of one engine frame once warm.
+// time / bare time by the thread's CPU clock, which other programs on a
+// shared machine do not move ("wall_ratio" the same by the wall clock);
+// "allocs_per_frame" the heap allocations of one engine frame once warm.
 //
 // The 500-sprite run keeps every sprite's objects in the core's own cache;
 // the 5,000-sprite run does not. The gap between their ratios is what the
@@ -102,6 +104,12 @@ struct Scene {
   gx::Ref<platform::Graphics> right = gx::make<platform::Graphics>();
 };
 
+std::chrono::nanoseconds threadCpuTime() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 // One scene at a time: the engine's globals belong to one runner.
 std::unique_ptr<Scene>& current() {
   static std::unique_ptr<Scene> s;
@@ -123,6 +131,7 @@ void BM_EngineOverBareBatch(benchmark::State& state) {
   s.home();
   s.engineFrame();  // warm: every buffer has its size
   clock::duration engine{}, bare{};
+  std::chrono::nanoseconds engineCpu{}, bareCpu{};
   std::int64_t allocations = 0, frames = 0;
   for (auto _ : state) {
     if ((frames & 255) == 255) {
@@ -130,21 +139,34 @@ void BM_EngineOverBareBatch(benchmark::State& state) {
       s.home();
       state.ResumeTiming();
     }
+    const auto c0 = threadCpuTime();
     const auto t0 = clock::now();
     bench::AllocationCounter::start();
     s.engineFrame();
     allocations += bench::AllocationCounter::stop();
     const auto t1 = clock::now();
+    const auto c1 = threadCpuTime();
     s.bareBatch();
     const auto t2 = clock::now();
+    const auto c2 = threadCpuTime();
     engine += t1 - t0;
     bare += t2 - t1;
+    engineCpu += c1 - c0;
+    bareCpu += c2 - c1;
     ++frames;
   }
-  const double ratio = bare.count() > 0 ? double(engine.count()) / double(bare.count()) : 0;
-  state.counters["ratio"] = ratio;
-  state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engine).count() / frames;
-  state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / frames;
+  auto over = [](auto a, auto b) {
+    return b.count() > 0 ? double(a.count()) / double(b.count()) : 0;
+  };
+  auto perFrame = [&](auto d) {
+    return std::chrono::duration<double, std::micro>(d).count() / double(frames);
+  };
+  state.counters["ratio"] = over(engineCpu, bareCpu);
+  state.counters["wall_ratio"] = over(engine, bare);
+  state.counters["engine_cpu_us"] = perFrame(engineCpu);
+  state.counters["bare_cpu_us"] = perFrame(bareCpu);
+  state.counters["engine_us"] = perFrame(engine);
+  state.counters["bare_us"] = perFrame(bare);
   state.counters["allocs_per_frame"] = double(allocations) / double(frames);
   state.counters["quads"] = s.count * 2;
 }

@@ -55,9 +55,18 @@ void GxObject::update() {
   if (!last) return;  // destroyed
   last->writeX(x);
   last->writeY(y);
-  if (moves) updateMotion();
+  if (moves && !atRest()) updateMotion();
   wasTouching = touching;
   touching = NONE;
+}
+
+// Nothing that the motion update reads could move or turn the object: it
+// would write back the same position, velocity and angle.
+bool GxObject::atRest() const {
+  const util::GxPoint& v = *velocity;
+  const util::GxPoint& a = *acceleration;
+  return v.x == 0 && v.y == 0 && a.x == 0 && a.y == 0 && angularVelocity == 0 &&
+         angularAcceleration == 0;
 }
 
 // Each velocity is worked out in full before it is written, once per axis:
@@ -66,14 +75,19 @@ void GxObject::update() {
 void GxObject::updateMotion() {
   using util::GxVelocity;
   const double elapsed = GxG::elapsed;
-  double delta = (GxVelocity::computeVelocity(angularVelocity, angularAcceleration, angularDrag,
-                                              maxAngular, elapsed) -
-                  angularVelocity) *
-                 0.5;
-  angularVelocity += delta;
-  const double turned = angularVelocity * elapsed + angle;
-  if (turned != angle) set_angle(turned);
-  angularVelocity += delta;
+  double delta;
+  // Most objects never turn: with no angular velocity or acceleration the
+  // turn below would leave every value as it is.
+  if (angularVelocity != 0 || angularAcceleration != 0) {
+    delta = (GxVelocity::computeVelocity(angularVelocity, angularAcceleration, angularDrag,
+                                         maxAngular, elapsed) -
+             angularVelocity) *
+            0.5;
+    angularVelocity += delta;
+    const double turned = angularVelocity * elapsed + angle;
+    if (turned != angle) set_angle(turned);
+    angularVelocity += delta;
+  }
 
   util::GxPoint& v = *velocity;
   const double vx = v.x;

@@ -66,6 +66,9 @@ class GxObject : public GxBasic {
   // Half-step integration: each quantity advances by the mean of its old and
   // new velocity times GxG::elapsed.
   void updateMotion();
+  // No velocity, acceleration or angular motion: updateMotion would change
+  // nothing, so update skips it.
+  bool atRest() const;
 
   // Strict on every side. A camera left null means GxG::camera. Groups are
   // tested member by member; killed members count.

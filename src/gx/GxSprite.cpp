@@ -558,10 +558,66 @@ void GxSprite::resetFrameBitmapDatas() {
     if (auto* sheet = cachedGraphics->get_tilesheet()) sheet->destroyFrameBitmapDatas();
 }
 
+namespace {
+
+// What a sprite covers, worked out once per draw rather than once per
+// camera: its frame box, or for a turned or scaled sprite the square round
+// its origin that holds the frame at any turn. The terms keep the order the
+// visibility test has always used, so the same sprites are seen.
+struct Reach {
+  explicit Reach(const GxSprite& s)
+      : x(s.x), y(s.y), off(*s.offset), sf(*s.scrollFactor), o(*s.origin) {
+    const util::GxPoint& sc = *s.scale;
+    box = (s.angle == 0 || s.bakedRotationAngle > 0) && sc.x == 1 && sc.y == 1;
+    if (box) {
+      w = s.frameWidth;
+      h = s.frameHeight;
+      return;
+    }
+    const double rx = o.x == s._halfWidth ? std::abs(sc.x * s._halfWidth)
+                                          : std::max(std::abs(o.x * sc.x),
+                                                     std::abs(s.frameWidth * sc.x - o.x * sc.x));
+    const double ry = o.y == s._halfHeight ? std::abs(sc.y * s._halfHeight)
+                                           : std::max(std::abs(o.y * sc.y),
+                                                      std::abs(s.frameHeight * sc.y - o.y * sc.y));
+    r = std::max(rx, ry) * 1.41421356237;
+  }
+
+  bool seenBy(const GxCamera& camera) const {
+    const util::GxPoint& scroll = *camera.scroll;
+    const double px = x - off.x - sf.x * scroll.x;
+    const double py = y - off.y - sf.y * scroll.y;
+    double left, top, right, bottom;
+    if (box) {
+      left = px;
+      top = py;
+      right = px + w;
+      bottom = py + h;
+    } else {
+      left = px + o.x - r;
+      right = px + o.x + r;
+      top = py + o.y - r;
+      bottom = py + o.y + r;
+    }
+    return !(right < 0 || left > camera.width || bottom < 0 || top > camera.height);
+  }
+
+  double x, y;
+  const util::GxPoint& off;
+  const util::GxPoint& sf;
+  const util::GxPoint& o;
+  bool box = true;
+  double w = 0, h = 0, r = 0;
+};
+
+}  // namespace
+
 // The hot path of every frame: what does not depend on the camera is read
 // once, each record is written in one piece, and the camera list is read in
 // place rather than copied (isOnScreen must not replace the lists). The
 // arithmetic keeps the order of the terms, so positions round as before.
+// The visibility test is the sprite's own, inline: what it needs of the
+// sprite is read once, not once per camera behind a virtual call.
 void GxSprite::draw() {
   if (alpha == 0 || destroyed()) return;
   if (dirty) calcFrame();
@@ -607,13 +663,14 @@ void GxSprite::draw() {
     shiftX = du * k * sx + dv * s * sy;
     shiftY = dv * k * sy - du * s * sx;
   }
+  const Reach reach(*this);
   const double tile = frame->tileID;
   const bool colored = isColored;
   const std::int32_t length = colored ? 11 : 8;
   util::loaders::CachedGraphics* graphics = cachedGraphics.get();
   for (std::size_t i = 0; i < cameras->size(); ++i) {
     GxCamera* camera = (*cameras)[i].get();
-    if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;
+    if (!camera || !camera->visible || !camera->exists || !reach.seenBy(*camera)) continue;
     const util::GxPoint& shake = *camera->_fxShakeOffset;
     double px = x - camera->scroll->x * sf.x - off.x + shake.x + o.x;
     double py = y - camera->scroll->y * sf.y - off.y + shake.y + o.y;
@@ -648,34 +705,8 @@ bool GxSprite::isSimpleRender() const {
 
 bool GxSprite::isOnScreen(GxCamera* camera) {
   if (!camera) camera = GxG::camera.get();
-  const util::GxPoint* off = offset.get();
-  const util::GxPoint* sf = scrollFactor.get();
-  const util::GxPoint* sc = scale.get();
-  const util::GxPoint* o = origin.get();
-  if (!camera || !off || !sf || !sc || !o || !animation) return false;
-  const util::GxPoint& scroll = *camera->scroll;
-  const double px = x - off->x - sf->x * scroll.x;
-  const double py = y - off->y - sf->y * scroll.y;
-  double left, top, right, bottom;
-  if ((angle == 0 || bakedRotationAngle > 0) && sc->x == 1 && sc->y == 1) {
-    left = px;
-    top = py;
-    right = px + frameWidth;
-    bottom = py + frameHeight;
-  } else {
-    const double rx = o->x == _halfWidth ? std::abs(sc->x * _halfWidth)
-                                         : std::max(std::abs(o->x * sc->x),
-                                                    std::abs(frameWidth * sc->x - o->x * sc->x));
-    const double ry = o->y == _halfHeight ? std::abs(sc->y * _halfHeight)
-                                          : std::max(std::abs(o->y * sc->y),
-                                                     std::abs(frameHeight * sc->y - o->y * sc->y));
-    const double r = std::max(rx, ry) * 1.41421356237;
-    left = px + o->x - r;
-    right = px + o->x + r;
-    top = py + o->y - r;
-    bottom = py + o->y + r;
-  }
-  return !(right < 0 || left > camera->width || bottom < 0 || top > camera->height);
+  if (!camera || !offset || !scrollFactor || !scale || !origin || !animation) return false;
+  return Reach(*this).seenBy(*camera);
 }
 
 double GxSprite::set_angle(double value) {

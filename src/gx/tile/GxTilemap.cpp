@@ -658,14 +658,17 @@ bool GxTilemap::overlapsWithCallback(GxObject* object, const PairCallback& callb
       if (cell >= std::ssize(_data)) continue;
       GxTile* tile = tileObjectOf(_data[static_cast<std::size_t>(cell)]);
       if (!tile || !tile->last) continue;
+      // A tile that neither collides nor calls back has nothing to do here,
+      // so it is not even placed (most of a map's cells are open floor).
+      const bool colliding = tile->allowCollisions != 0;
+      if (!colliding && !tile->callbackFunction) continue;
       // Tiles only store their size; most already have the cell's.
       if (tile->width != cellW) tile->set_width(cellW);
       if (tile->height != cellH) tile->set_height(cellH);
       tile->set_x(mapX + column * tile->get_width());
       tile->set_y(mapY + row * tile->get_height());
-      tile->last->set(tile->x - dx, tile->y - dy);
-      const bool colliding = tile->allowCollisions != 0;
-      if (!colliding && !tile->callbackFunction) continue;  // nothing could follow
+      tile->last->writeX(tile->x - dx);
+      tile->last->writeY(tile->y - dy);
       // Held while callbacks run: one may reload or destroy the map.
       const Ref<GxTile> keepTile(tile);
       bool overlap;

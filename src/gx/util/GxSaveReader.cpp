@@ -107,8 +107,8 @@ std::size_t GxSaveReader::budget(std::size_t textBytes) {
   return COST_FLOOR + textBytes * COST_PER_BYTE;
 }
 
-Dynamic GxSaveReader::read(std::string text, Allowed allowed) {
-  GxSaveReader r(std::move(text), std::move(allowed));
+Dynamic GxSaveReader::read(std::string_view text, Allowed allowed) {
+  GxSaveReader r(InPlace{}, text, std::move(allowed));
   Dynamic v = r.readValue();
   // A text may name less than the writer writes (an instance's other fields,
   // a reference in place of a copy): data that could never be saved again is
@@ -118,7 +118,13 @@ Dynamic GxSaveReader::read(std::string text, Allowed allowed) {
 }
 
 GxSaveReader::GxSaveReader(std::string text, Allowed allowed)
-    : text_(std::move(text)), allowed_(std::move(allowed)), budget_(budget(text_.size())) {}
+    : owned_(std::move(text)),
+      text_(owned_),
+      allowed_(std::move(allowed)),
+      budget_(budget(text_.size())) {}
+
+GxSaveReader::GxSaveReader(InPlace, std::string_view text, Allowed allowed)
+    : text_(text), allowed_(std::move(allowed)), budget_(budget(text_.size())) {}
 
 void GxSaveReader::charge(std::size_t n) {
   cost_ += n;
@@ -129,7 +135,7 @@ std::optional<std::int32_t> GxSaveReader::readDecimal() {
   std::size_t start = pos_;
   if (atCode('-')) ++pos_;
   while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
-  return parseDecimalInt(std::string_view(text_).substr(start, pos_ - start));
+  return parseDecimalInt(text_.substr(start, pos_ - start));
 }
 
 std::int32_t GxSaveReader::readInt() {
@@ -147,7 +153,7 @@ double GxSaveReader::readFloat() {
     if (!((c >= '+' && c <= '9') || c == 'E' || c == 'e')) break;  // "+,-./" and digits
     ++pos_;
   }
-  return parseFloat(std::string_view(text_).substr(start, pos_ - start));
+  return parseFloat(text_.substr(start, pos_ - start));
 }
 
 std::string GxSaveReader::readName() {
@@ -182,7 +188,7 @@ void GxSaveReader::closeEntry(std::size_t index, std::size_t costBefore, const N
 }
 
 void GxSaveReader::addLeafEntry(const Dynamic& v, std::size_t costBefore) {
-  entries_.push_back(Entry{v, false, cost_ - costBefore, 0});
+  entries_.push_back(Entry{v, cost_ - costBefore, 0, false});
 }
 
 template <class SetField>
@@ -313,7 +319,7 @@ std::string_view GxSaveReader::readCounted(const char* error) {
   if (!len || *len < 0 || !atCode(':') || text_.size() - pos_ - 1 < static_cast<std::size_t>(*len))
     throw Error(error);
   ++pos_;
-  std::string_view s = std::string_view(text_).substr(pos_, static_cast<std::size_t>(*len));
+  std::string_view s = text_.substr(pos_, static_cast<std::size_t>(*len));
   pos_ += s.size();
   return s;
 }
@@ -325,6 +331,19 @@ Dynamic GxSaveReader::readString() {
   return s;
 }
 
+namespace {
+
+// Room for more items, grown by half rather than doubled: while the items
+// move, the old and new buffers are both held, and a value's charge covers
+// its item within that.
+void makeRoom(std::vector<Dynamic>& items, std::size_t more) {
+  const std::size_t need = items.size() + more;
+  if (need <= items.capacity()) return;
+  items.reserve(std::max(need, items.capacity() + items.capacity() / 2));
+}
+
+}  // namespace
+
 Dynamic GxSaveReader::readArray(std::size_t costBefore) {
   return readContainer<Array>(costBefore, [&](Array& arr) {
     while (!atCode('h')) {
@@ -333,10 +352,13 @@ Dynamic GxSaveReader::readArray(std::size_t costBefore) {
         std::int32_t n = readInt();
         if (n > 0) {
           charge(static_cast<std::size_t>(n) * VALUE_COST);  // before the memory is taken
+          makeRoom(arr.items, static_cast<std::size_t>(n));
           arr.items.resize(arr.items.size() + static_cast<std::size_t>(n));
         }
       } else {
-        arr.push(readValue());
+        Dynamic v = readValue();
+        makeRoom(arr.items, 1);
+        arr.push(std::move(v));
       }
     }
     ++pos_;
@@ -377,7 +399,7 @@ Dynamic GxSaveReader::readDate(std::size_t costBefore) {
   if (local) {
     // "YYYY-MM-DD hh:mm:ss", fields at fixed places; a short text leaves the
     // missing fields 0.
-    std::string_view s = std::string_view(text_).substr(pos_, 19);
+    std::string_view s = text_.substr(pos_, 19);
     auto field = [&](std::size_t at, std::size_t len) {
       return at < s.size() ? parseInt(s.substr(at, len)) : 0;
     };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,11 +29,11 @@ class GxSaveReader {
   // (each null of a run included), one more object for every container,
   // instance, date, byte array and enum value, and the bytes of every string
   // and byte array. The writer charges the same for what it writes.
-  static constexpr std::size_t VALUE_COST = 48;
-  static constexpr std::size_t OBJECT_COST = 96;
+  static constexpr std::size_t VALUE_COST = 80;
+  static constexpr std::size_t OBJECT_COST = 192;
   // A text may cost at most COST_PER_BYTE for each of its bytes, plus
   // COST_FLOOR, and never more than MAX_COST.
-  static constexpr std::size_t COST_PER_BYTE = 64;
+  static constexpr std::size_t COST_PER_BYTE = 96;
   static constexpr std::size_t COST_FLOOR = std::size_t{1} << 20;
   static constexpr std::size_t MAX_COST = std::size_t{32} << 20;
   // Fields of one object: records look fields up one by one.
@@ -49,10 +50,15 @@ class GxSaveReader {
   static std::size_t budget(std::size_t textBytes);
 
   // Reads one value from the start of the text; what follows that value is
-  // ignored. The value is refused unless the writer can write it back.
-  static Dynamic read(std::string text, Allowed allowed = {});
+  // ignored. The value is refused unless the writer can write it back. The
+  // text is read where it lies, not copied: a large text would otherwise
+  // take its own size again before the first value is read.
+  static Dynamic read(std::string_view text, Allowed allowed = {});
 
   explicit GxSaveReader(std::string text, Allowed allowed = {});
+  // The reader views its own text.
+  GxSaveReader(const GxSaveReader&) = delete;
+  GxSaveReader& operator=(const GxSaveReader&) = delete;
 
   // Reads the value at the current position. Custom readers call it for
   // their own data.
@@ -62,11 +68,12 @@ class GxSaveReader {
  private:
   // An entry of the object list: the containers read so far, which "r" may
   // name once they are complete.
+  // Fields ordered so that an entry packs into 56 bytes.
   struct Entry {
     Dynamic value;
-    bool open = true;
     std::size_t weight = 0;  // cost of the value with everything inside it
     int height = 0;          // levels it holds, itself included
+    bool open = true;
   };
   class Nesting;
 
@@ -102,10 +109,17 @@ class GxSaveReader {
   Dynamic readCustom(std::size_t costBefore);
   Dynamic readReference();
 
-  std::string text_;
+  // A text read in place (read) or the reader's own (the public
+  // constructor); text_ views one of them.
+  struct InPlace {};
+  GxSaveReader(InPlace, std::string_view text, Allowed allowed);
+  std::string owned_;
+  std::string_view text_;
   std::size_t pos_ = 0;
   std::vector<std::string> strings_;
-  std::vector<Entry> entries_;
+  // A deque: a vector doubling its buffer would hold both buffers at once
+  // and up to twice the entries' room, more than an entry is charged.
+  std::deque<Entry> entries_;
   Allowed allowed_;
   std::size_t cost_ = 0;
   std::size_t budget_;

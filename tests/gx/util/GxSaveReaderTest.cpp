@@ -419,12 +419,11 @@ TEST_F(GxSaveReaderTest, HostileTextsAreRefusedWithinBoundedMemory) {
   for (const auto& [text, message] : cases) {
     HeapPeak heap;
     EXPECT_EQ(errorOf(text), message) << text.substr(0, 40);
-    // The text itself is copied once; what the read makes is within its
-    // budget, with room for the containers' own growth.
+    // The text is read where it lies, and everything the read makes, the
+    // containers' growth included, stays within the budget it charges.
     if (HeapPeak::measured()) {
-      EXPECT_GE(heap.peak(), text.size());  // the copy of the text, at least
-      EXPECT_LE(heap.peak(), 2 * text.size() + 3 * GxSaveReader::budget(text.size()))
-          << text.substr(0, 40);
+      EXPECT_GT(heap.peak(), 0u);
+      EXPECT_LE(heap.peak(), GxSaveReader::budget(text.size())) << text.substr(0, 40);
     }
   }
 }
