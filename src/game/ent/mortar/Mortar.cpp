@@ -15,6 +15,7 @@
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "runtime/ClassBuilder.h"
+#include "game/ent/EntGroup.h"
 
 namespace game::ent::mortar {
 

@@ -14,6 +14,7 @@
 #include "game/ent/mortar/TorchFireTrail.h"
 #include "game/util/ArtifactFix.h"
 #include "runtime/ClassBuilder.h"
+#include "game/ent/EntGroup.h"
 
 namespace game::ent::mortar {
 

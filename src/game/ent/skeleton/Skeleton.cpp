@@ -1,3 +1,4 @@
+#include "game/ent/EntGroup.h"
 #include "game/ent/skeleton/Skeleton.h"
 
 #include <cmath>

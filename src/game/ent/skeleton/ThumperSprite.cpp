@@ -14,6 +14,7 @@
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "runtime/ClassBuilder.h"
+#include "gx/GxSubState.h"
 
 namespace game::ent::skeleton {
 

@@ -15,6 +15,8 @@
 #include "gx/effects/particles/GxEmitter.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "runtime/ClassBuilder.h"
+#include "game/ent/EntGroup.h"
+#include "game/ent/Darkness.h"
 
 namespace game::ent::skeleton {
 
