@@ -80,10 +80,15 @@
 #include "game/menu/MenuBackground.h"
 #include "game/menu/UnlockEmitter.h"
 #include "game/menu/WidgetText.h"
+#include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/FlyText.h"
+#include "game/menu/multi/GameModeMenu.h"
 #include "game/menu/multi/ImpactEmitter.h"
 #include "game/menu/multi/MultiMenu.h"
+#include "game/menu/multi/MultiMenuSubMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
+#include "game/menu/multi/Skin.h"
+#include "game/menu/multi/SkinDisplay.h"
 #include "game/util/AutoDestroyGxEmitter.h"
 #include "game/util/GamePad.h"
 #include "game/util/MultiScaleMode.h"
@@ -175,6 +180,12 @@ void registerGameClasses() {
   menu::MenuBackground::registerClass();
   menu::multi::FlyText::registerClass();
   menu::multi::ImpactEmitter::registerClass();
+  menu::multi::Skin::registerClass();
+  menu::multi::SkinDisplay::registerClass();
+  menu::multi::CharacterSelector::registerClass();
+  menu::multi::MultiMenu::registerClass();
+  menu::multi::MultiMenuSubMenu::registerClass();
+  menu::multi::GameModeMenu::registerClass();
   menu::DustEmitter::registerClass();
   menu::UnlockEmitter::registerClass();
   AlphaButton::registerClass();
