@@ -17,6 +17,7 @@
 #include "game/ent/Snow.h"
 #include "game/ent/Teleporter.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/WinState.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/MultiScaleMode.h"
 #include "game/util/QBGamePad.h"
@@ -423,7 +424,7 @@ void PlayState::openPortalMenu() {
 }
 
 void PlayState::openWinState() {
-  startNextLevel();
+  GxG::switchState(gx::make<menu::WinState>(gx::Ref<PlayState>(this)));
 }
 
 void PlayState::startNextLevel() {

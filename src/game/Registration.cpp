@@ -78,8 +78,12 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/Menu.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/PlayerDisplay.h"
 #include "game/menu/UnlockEmitter.h"
 #include "game/menu/WidgetText.h"
+#include "game/menu/WinElevator.h"
+#include "game/menu/WinElevatorSupport.h"
+#include "game/menu/WinState.h"
 #include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/FlyText.h"
 #include "game/menu/multi/GameModeMenu.h"
@@ -181,6 +185,10 @@ void registerGameClasses() {
   menu::multi::FlyText::registerClass();
   menu::multi::ImpactEmitter::registerClass();
   menu::multi::Skin::registerClass();
+  menu::WinState::registerClass();
+  menu::PlayerDisplay::registerClass();
+  menu::WinElevator::registerClass();
+  menu::WinElevatorSupport::registerClass();
   menu::multi::SkinDisplay::registerClass();
   menu::multi::CharacterSelector::registerClass();
   menu::multi::MultiMenu::registerClass();

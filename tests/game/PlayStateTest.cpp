@@ -12,6 +12,7 @@
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/WinState.h"
 #include "game/util/MultiScaleMode.h"
 #include "gx/GxCamera.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
@@ -356,6 +357,8 @@ TEST_F(PlayStateTest, TheSecondRaceWinEndsTheMatch) {
   ASSERT_GT(framesUntil([&] { return topState(0) == TeleportState::staticClass(); }), 0);
   EXPECT_EQ(game::Reg::scores[0], 2);
   EXPECT_TRUE(play().portal->openWinMenu);
+  // The white fade of the arrival, then the results scene.
+  EXPECT_GT(framesUntil([&] { return bool(run->state<game::menu::WinState>()); }), 0);
 }
 
 }  // namespace
