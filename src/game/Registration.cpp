@@ -51,6 +51,7 @@
 #include "game/ent/char/dorc/DumbOrc.h"
 #include "game/ent/char/dorc/IdleState.h"
 #include "game/ent/char/dorc/RunState.h"
+#include "game/ent/char/qb/CrownCounter.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
@@ -185,6 +186,7 @@ void registerGameClasses() {
   menu::multi::FlyText::registerClass();
   menu::multi::ImpactEmitter::registerClass();
   menu::multi::Skin::registerClass();
+  ent::chr::qb::CrownCounter::registerClass();
   menu::WinState::registerClass();
   menu::PlayerDisplay::registerClass();
   menu::WinElevator::registerClass();

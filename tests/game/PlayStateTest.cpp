@@ -340,6 +340,8 @@ TEST_F(PlayStateTest, InARaceTheFirstArrivalScoresAndStrikesTheOthersButATieScor
   run->releaseKey("H");
   ASSERT_GT(framesUntil([&] { return topState(0) == TeleportState::staticClass(); }), 0);
   EXPECT_EQ(game::Reg::scores, (std::vector<std::int32_t>{1, 0, 0, 0}));
+  EXPECT_EQ(hero(0).crownCounter->score, 1) << "the winner's crown fills";
+  EXPECT_EQ(hero(1).crownCounter->score, 0);
   EXPECT_TRUE(hero(1).electrocuted);
   EXPECT_FALSE(play().portal->openWinMenu);
 }
