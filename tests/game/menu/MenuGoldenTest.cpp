@@ -29,9 +29,7 @@ void PrintTo(const Shot& c, std::ostream* os) {
 
 class MenuGoldenTest : public gametest::MenuFixture, public ::testing::WithParamInterface<Shot> {};
 
-// The screens as the game shows them, pixel for pixel. After a deliberate
-// change of the menus, the fonts or the pictures, run the game tests once
-// with KESTRANE_UPDATE_GOLDEN=1 to write the pictures anew and look at them.
+// The screens as the game shows them, pixel for pixel (expectGolden).
 TEST_P(MenuGoldenTest, TheScreenMatchesItsGoldenImage) {
   const Shot& shot = GetParam();
   platform::Assets::initialize();
@@ -45,19 +43,7 @@ TEST_P(MenuGoldenTest, TheScreenMatchesItsGoldenImage) {
     open(gx::make<game::menu::MainMenu>());
   }
   run->frames(30);
-  gx::Ref<platform::BitmapData> got = run->stage().capture();
-  ASSERT_TRUE(got);
-  const std::string golden =
-      std::string(KESTRANE_SOURCE_DIR) + "/tests/game/menu/golden/" + shot.name + ".png";
-  if (std::getenv("KESTRANE_UPDATE_GOLDEN")) got->savePNG(golden);
-  gx::Ref<platform::BitmapData> want = platform::BitmapData::fromFile(golden);
-  ASSERT_EQ(got->width(), want->width());
-  ASSERT_EQ(got->height(), want->height());
-  int differing = 0;
-  for (int y = 0; y < want->height(); ++y)
-    for (int x = 0; x < want->width(); ++x)
-      if (got->getPixel32(x, y) != want->getPixel32(x, y)) ++differing;
-  EXPECT_EQ(differing, 0) << "compare " << golden;
+  expectGolden(shot.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

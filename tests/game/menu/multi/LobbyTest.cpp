@@ -14,6 +14,7 @@
 #include "game/menu/multi/Skin.h"
 #include "game/menu/multi/SkinDisplay.h"
 #include "gx/input/gamepad/GxGamepad.h"
+#include "platform/Assets.h"
 
 namespace {
 
@@ -347,6 +348,16 @@ TEST_F(LobbyTest, AfterAMatchTheJoinedPlayersDropInAgainWithTheirSkinsNotReady) 
   EXPECT_FALSE(slot(3).display->chosen);
   EXPECT_FALSE(Skin::skins[4]->locked);
   EXPECT_EQ(slot(3).gp.get(), gp3.get()) << "the same mapping for the record's whole life";
+}
+
+TEST_F(LobbyTest, TheLobbyWithFourJoinedPlayersMatchesItsGoldenImage) {
+  platform::Assets::initialize();
+  openLobby();
+  for (int i = 0; i < 4; ++i) stop(i);
+  land();
+  stopRight(1);
+  run->frames(120);  // landed, the dust settled
+  expectGolden("lobby_four_players_en");
 }
 
 }  // namespace
