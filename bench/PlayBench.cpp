@@ -10,6 +10,8 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/Registration.h"
+#include "game/ent/FlamePit.h"
+#include "game/ent/Saw.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/GamePad.h"
@@ -33,6 +35,11 @@
 // adds the stage's render and present, which headless means SDL's software
 // renderer filling a 1296 x 736 window; a real window hands that to the
 // graphics card, so it is shown for comparison only.
+//
+// BM_FourPlayerTrapFrame is the same frame on a built level of traps and
+// movers: 40 saws, 20 flame pits, 10 moving platforms and 10 elevators on
+// four floors, with the four players dying on the first saws and the level
+// restarting. Target: under 1 ms.
 
 namespace {
 
@@ -53,8 +60,54 @@ std::string heavyLevel() {
   return level;
 }
 
+// Four floors of 160 columns with the traps spread along them; no exit.
+std::string trapLevel() {
+  constexpr int width = 160;
+  constexpr int height = 24;
+  const int floors[] = {6, 12, 18, 23};
+  std::string csv;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const bool ground =
+          row == floors[0] || row == floors[1] || row == floors[2] || row == floors[3];
+      csv += ground ? "6" : "0";
+      if (row + 1 < height || column + 1 < width) csv += ",";
+    }
+    csv += "\n";
+  }
+  std::string objects;
+  int id = 0;
+  // An object standing on the top edge of the row, centred on the column.
+  auto place = [&](const std::string& name, int column, int row, const std::string& props = "") {
+    objects += "<object id=\"" + std::to_string(++id) + "\" name=\"" + name + "\" x=\"" +
+               std::to_string(column * 16 + 8) + "\" y=\"" + std::to_string(row * 16 + 8) + "\"";
+    objects += props.empty() ? "/>" : "><properties>" + props + "</properties></object>";
+  };
+  place("Spawn", 2, floors[0]);
+  for (int floor : floors) {
+    for (int k = 0; k < 10; ++k) place("Saw", 30 + 12 * k, floor);
+    for (int k = 0; k < 5; ++k) place("FlamePit", 12 + 24 * k, floor);
+  }
+  for (int k = 0; k < 5; ++k) {
+    place("Elevator", 26 + 30 * k, floors[0]);
+    place("Elevator", 26 + 30 * k, floors[1]);
+    const std::string slide = R"(<property name="deltax" value="64"/>)"
+                              R"(<property name="speedx" value="100"/>)";
+    place("Platform", 20 + 30 * k, floors[2] - 3, slide);
+    place("Platform", 20 + 30 * k, floors[3] - 3, slide);
+  }
+  return R"(<?xml version="1.0" encoding="UTF-8"?>)"
+         R"(<map version="1.2" orientation="orthogonal" backgroundcolor="#597dce">)"
+         R"(<properties><property name="time" value="60"/></properties>)"
+         R"(<tileset firstgid="1" name="forest" tilewidth="16" tileheight="16"/>)"
+         R"(<layer name="ground" width=")" +
+         std::to_string(width) + R"(" height=")" + std::to_string(height) +
+         R"("><data encoding="csv">)" + csv + "</data></layer>" +
+         R"(<objectgroup name="objects">)" + objects + "</objectgroup></map>";
+}
+
 struct Level {
-  Level() {
+  explicit Level(const std::string& text) {
     setenv("KESTRANE_HEADLESS", "1", 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -74,7 +127,7 @@ struct Level {
       setup->joined = true;
       setups.push_back(setup);
     }
-    game::Reg::lvlText = heavyLevel();
+    game::Reg::lvlText = text;
     gx::GxG::switchState(gx::make<game::PlayState>(false));
     run->frames(120);
   }
@@ -99,8 +152,8 @@ void pressJumps(gx::system::HeadlessRunner& run, int n) {
 }
 
 template <bool rasterise>
-void fourPlayerFrames(benchmark::State& state) {
-  Level level;
+void fourPlayerFrames(benchmark::State& state, const std::string& text) {
+  Level level(text);
   gx::Ref<game::PlayState> play = level.run->state<game::PlayState>();
   if (!play || play->players.size() != 4) {
     state.SkipWithError("the level was not built with four players");
@@ -123,17 +176,24 @@ void fourPlayerFrames(benchmark::State& state) {
   state.counters["players"] = static_cast<double>(play->players.size());
   state.counters["running"] = level.run->state<game::PlayState>() == play ? 1 : 0;
   state.counters["drawCalls"] = gx::system::layer::TileSheetExt::_DRAWCALLS;
+  state.counters["saws"] = static_cast<double>(game::ent::Saw::saws.size());
+  state.counters["flamePits"] = static_cast<double>(game::ent::FlamePit::pits.size());
 }
 
 void BM_FourPlayerFrame(benchmark::State& state) {
-  fourPlayerFrames<false>(state);
+  fourPlayerFrames<false>(state, heavyLevel());
 }
 BENCHMARK(BM_FourPlayerFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_FourPlayerFrameRasterised(benchmark::State& state) {
-  fourPlayerFrames<true>(state);
+  fourPlayerFrames<true>(state, heavyLevel());
 }
 BENCHMARK(BM_FourPlayerFrameRasterised)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FourPlayerTrapFrame(benchmark::State& state) {
+  fourPlayerFrames<false>(state, trapLevel());
+}
+BENCHMARK(BM_FourPlayerTrapFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -10,13 +10,19 @@
 #include "game/SteamUtils.h"
 #include "game/ent/Boss.h"
 #include "game/ent/EntityCollidable.h"
+#include "game/ent/FlamePit.h"
+#include "game/ent/FlamePitFlame.h"
 #include "game/ent/Gib.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
 #include "game/ent/Rain.h"
+#include "game/ent/Saw.h"
 #include "game/ent/Snow.h"
 #include "game/ent/Teleporter.h"
+#include "game/menu/LevelIntroState.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/PauseMenu.h"
+#include "game/menu/PortalMenu.h"
 #include "game/menu/WinState.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/MultiScaleMode.h"
@@ -82,6 +88,10 @@ void PlayState::create() {
   GxState::create();
   Reg::s = this;
   if (GxG::mouse) GxG::mouse->set_visible(false);
+  // The lists of the previous level's objects.
+  ent::Saw::inittedSound = false;
+  ent::Saw::clearInstanceList();
+  ent::FlamePit::clearInstanceList();
   cameraSet = false;
   players.clear();
   bosses.clear();
@@ -395,9 +405,13 @@ void PlayState::resetEnts() {
   for (const gx::Ref<gx::GxBasic>& member : remains)
     if (auto* gib = dynamic_cast<ent::Gib*>(member.get())) gib->onReset();
   const std::vector<gx::Ref<gx::GxBasic>> overlays = hud->members;
-  for (const gx::Ref<gx::GxBasic>& member : overlays)
-    if (member && member->getClass() == ent::Lightning::staticClass())
+  for (const gx::Ref<gx::GxBasic>& member : overlays) {
+    if (!member) continue;
+    if (member->getClass() == ent::Lightning::staticClass())
       static_cast<ent::Lightning*>(member.get())->resetEnt();
+    else if (member->getClass() == ent::FlamePitFlame::staticClass())
+      static_cast<ent::FlamePitFlame*>(member.get())->resetEnt();
+  }
   const std::vector<gx::Ref<gx::GxBasic>> markers = mortarMarkers->members;
   for (const gx::Ref<gx::GxBasic>& marker : markers) {
     if (!marker) continue;
@@ -409,18 +423,21 @@ void PlayState::resetEnts() {
 
 void PlayState::openPauseMenu() {
   if (subState || _requestedSubState) return;
-  // The pause screen comes with the menus; until then play goes on.
+  ents->pauseEnts();
+  openSubState(gx::make<menu::PauseMenu>());
 }
 
 void PlayState::openLevelIntro() {
-  // The level intro and the look-around come with the menus; until then the
-  // level starts at once, with the intro's easing of the overlay to the
-  // level's own darkness.
-  if (darkness) darkness->lighten(1, true);
+  openSubState(gx::make<menu::LevelIntroState>());
 }
 
 void PlayState::openPortalMenu() {
-  startNextLevel();
+  // A level played from its text alone is no level of the list.
+  if (!Reg::curLvl) {
+    startNextLevel();
+    return;
+  }
+  openSubState(gx::make<menu::PortalMenu>());
 }
 
 void PlayState::openWinState() {

@@ -61,8 +61,9 @@ class PlayState : public gx::GxState {
   static void resetCams();
 
   // The screens a level opens. Each is the one place where its screen is
-  // started; a screen that does not exist yet is passed over: the level
-  // starts at once, and an ending level starts the next of the list.
+  // started: the intro (then the look-around) when the level is built, the
+  // level-complete screen at the exit (a level played from bare text, which
+  // is no level of the list, goes straight on), and the pause screen.
   void openLevelIntro();
   void openPortalMenu();
   void openWinState();

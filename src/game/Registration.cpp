@@ -11,6 +11,7 @@
 #include "game/Main.h"
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/OstrovaGamesPreloaderState.h"
+#include "game/OverlayPauseState.h"
 #include "game/PlayState.h"
 #include "game/Pool.h"
 #include "game/Pools.h"
@@ -19,19 +20,28 @@
 #include "game/Steam.h"
 #include "game/SteamUtils.h"
 #include "game/Translation.h"
+#include "game/ent/Booster.h"
 #include "game/ent/Cloud.h"
 #include "game/ent/Clouds.h"
 #include "game/ent/Darkness.h"
+#include "game/ent/Elevator.h"
+#include "game/ent/ElevatorSupport.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/Entity.h"
+#include "game/ent/FlamePit.h"
+#include "game/ent/FlamePitFlame.h"
+#include "game/ent/FlamePitMarker.h"
 #include "game/ent/Gib.h"
 #include "game/ent/Hint.h"
 #include "game/ent/Hut.h"
+#include "game/ent/JumpPad.h"
 #include "game/ent/LavaSteam.h"
 #include "game/ent/Lightning.h"
+#include "game/ent/Platform.h"
 #include "game/ent/Portal.h"
 #include "game/ent/PortalEmitter.h"
 #include "game/ent/Rain.h"
+#include "game/ent/Saw.h"
 #include "game/ent/SignPost.h"
 #include "game/ent/Snow.h"
 #include "game/ent/SpikyThumper.h"
@@ -71,15 +81,25 @@
 #include "game/menu/DeathChallengeLabel.h"
 #include "game/menu/DustEmitter.h"
 #include "game/menu/EndMenu.h"
+#include "game/menu/GamePadPauseMenu.h"
 #include "game/menu/Gem.h"
+#include "game/menu/KeybindUI.h"
 #include "game/menu/KeysControl.h"
+#include "game/menu/LevelIntroState.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/LvlGfx.h"
 #include "game/menu/LvlMenu.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/Menu.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/OptionsMenu.h"
+#include "game/menu/PauseMenu.h"
 #include "game/menu/PlayerDisplay.h"
+#include "game/menu/PortalMenu.h"
+#include "game/menu/PreLevelMenu.h"
+#include "game/menu/ScrollIcon.h"
+#include "game/menu/Slider.h"
+#include "game/menu/TouchControlsMenu.h"
 #include "game/menu/UnlockEmitter.h"
 #include "game/menu/WidgetText.h"
 #include "game/menu/WinElevator.h"
@@ -123,6 +143,16 @@ void registerGameClasses() {
   ent::chr::qb::ShakeHeadState::registerClass();
   ent::chr::qb::QuelbrandDustEmitter::registerClass();
   ent::Portal::registerClass();
+  // Traps and movers.
+  ent::Saw::registerClass();
+  ent::FlamePit::registerClass();
+  ent::FlamePitMarker::registerClass();
+  ent::FlamePitFlame::registerClass();
+  ent::Platform::registerClass();
+  ent::Elevator::registerClass();
+  ent::ElevatorSupport::registerClass();
+  ent::JumpPad::registerClass();
+  ent::Booster::registerClass();
   ent::Teleporter::registerClass();
   ent::Switcher::registerClass();
   ent::Wall::registerClass();
@@ -182,7 +212,18 @@ void registerGameClasses() {
   menu::LvlMenu::registerClass();
   menu::CreditsMenu::registerClass();
   menu::EndMenu::registerClass();
+  menu::LevelIntroState::registerClass();
+  menu::ScrollIcon::registerClass();
+  menu::PreLevelMenu::registerClass();
+  menu::PauseMenu::registerClass();
+  menu::PortalMenu::registerClass();
+  menu::GamePadPauseMenu::registerClass();
+  OverlayPauseState::registerClass();
   menu::MenuBackground::registerClass();
+  menu::Slider::registerClass();
+  menu::KeybindUI::registerClass();
+  menu::OptionsMenu::registerClass();
+  menu::TouchControlsMenu::registerClass();
   menu::multi::FlyText::registerClass();
   menu::multi::ImpactEmitter::registerClass();
   menu::multi::Skin::registerClass();
@@ -219,6 +260,8 @@ void initGameStatics() {
   ent::Lightning::initStatics();
   ent::LavaSteam::initStatics();
   ent::Rain::initStatics();
+  ent::Saw::initStatics();
+  ent::FlamePit::initStatics();
   ent::Teleporter::resetTeleporters();
 }
 

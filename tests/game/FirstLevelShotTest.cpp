@@ -27,6 +27,8 @@ TEST_F(FirstLevelShotTest, TheBackdropShowsHillsUnderTheSkyBehindTheFirstLevel) 
   game::Reg::curLvl = game::menu::LvlData::getNext(0);
   gx::GxG::switchState(gx::make<game::PlayState>(true));
   gx::GxG::mouse->set_visible(false);
+  run->frame();
+  ASSERT_TRUE(passIntro());
   run->frames(60);
   ASSERT_NE(run->state<game::PlayState>(), nullptr);
   run->stage().render();

@@ -7,6 +7,7 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/ent/char/qb/Quelbrand.h"
+#include "game/menu/PreLevelMenu.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/GamePad.h"
@@ -36,12 +37,33 @@ class PlayFixture : public LevelFixture {
     LevelFixture::TearDown();
   }
 
-  // Builds the level in a new play state; the state's first frame has run.
+  // Builds the level in a new play state and starts it through its intro
+  // and look-around; the state's first frame of play has run.
   PlayState* start(const std::string& level) {
+    build(level);
+    passIntro();
+    return run->state<PlayState>().get();
+  }
+  // Builds the level in a new play state; its intro has just opened.
+  PlayState* build(const std::string& level) {
     game::Reg::lvlText = level;
     gx::GxG::switchState(gx::make<PlayState>(false));
     run->frame();
     return run->state<PlayState>().get();
+  }
+  // Frames until the level's intro and look-around have closed, ENTER
+  // starting play once the look-around is open; true when play began.
+  bool passIntro(int limit = 300) {
+    for (int n = 0; n < limit; ++n) {
+      PlayState* s = run->state<PlayState>().get();
+      if (!s) return false;
+      if (!s->subState && !s->_requestedSubState) return true;
+      const bool lookAround = dynamic_cast<game::menu::PreLevelMenu*>(s->subState.get());
+      if (lookAround) run->pressKey("ENTER");
+      run->frame();
+      if (lookAround) run->releaseKey("ENTER");
+    }
+    return false;
   }
   // Joins n lobby players with the default keys of their slots.
   static void joinPlayers(int n) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/Audio.h"
+#include "game/AutoJump.h"
 #include "game/PlayFixture.h"
 #include "game/ent/EntityCollidable.h"
 #include "game/ent/LavaSteam.h"
@@ -251,16 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, MultiScaleModeTest,
 
 namespace {
 
-// Presses jump whenever the ground ends, turns to lava or steps up just ahead.
-bool needsJump(const game::ent::chr::qb::Quelbrand& p, const gx::tile::GxTilemap& map) {
-  if (!p.isTouching(GxObject::DOWN)) return false;
-  const auto column = static_cast<int>(std::floor((p.x + p.width + 10 - map.x) / 16));
-  const auto row = static_cast<int>(std::floor((p.y + p.height + 2 - map.y) / 16));
-  if (column >= map.widthInTiles) return false;
-  const int ground = map.getTile(column, row);
-  const int step = map.getTile(column, row - 1);
-  return ground <= 0 || (ground >= 22 && ground <= 24) || step >= 5;
-}
+using gametest::needsJump;
 
 TEST_F(PlayStateTest, TheFirstLevelOfTheListCanBePlayedToItsExit) {
   game::menu::LvlData::buildList();
@@ -269,7 +261,7 @@ TEST_F(PlayStateTest, TheFirstLevelOfTheListCanBePlayedToItsExit) {
   EXPECT_EQ(game::Reg::curLvl->assetPath, "assets/data/The Floating Isles.tmx");
   GxG::switchState(gx::make<PlayState>(true));
   run->frame();
-  ASSERT_NE(run->state<PlayState>(), nullptr);
+  ASSERT_TRUE(passIntro());
   EXPECT_GT(game::Reg::curLvl->minTime, 0);
   EXPECT_NE(play().portal, nullptr);
 
@@ -383,8 +375,8 @@ TEST_F(PlayStateTest, TheMapsFlagsChooseTheWeatherAndTheDarkness) {
   EXPECT_NEAR(play().darkness->alpha, 0.58, 1e-9);
 
   // The next level starts dark and, not being dark itself, lightens over
-  // the first second.
-  start(drawnLevel(FLAT, flags("snow")));
+  // the first second of its intro.
+  build(drawnLevel(FLAT, flags("snow")));
   EXPECT_TRUE(dynamic_cast<game::ent::Snow*>(play().weather.get()));
   EXPECT_FALSE(play().darkness->superDark);
   EXPECT_NEAR(play().darkness->alpha, 0.58, 0.05);
@@ -392,6 +384,7 @@ TEST_F(PlayStateTest, TheMapsFlagsChooseTheWeatherAndTheDarkness) {
   EXPECT_GT(play().darkness->alpha, 0);
   run->frames(40);
   EXPECT_EQ(play().darkness->alpha, 0);
+  ASSERT_TRUE(passIntro());
 
   start(drawnLevel(FLAT));
   EXPECT_EQ(play().weather, nullptr);

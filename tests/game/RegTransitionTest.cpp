@@ -89,15 +89,24 @@ TEST_F(RegTransitionTest, TheFirstLevelFadesToTheIntroComic) {
   Reg::openPlayState();
   runner->frames(60);
   EXPECT_TRUE(Reg::m) << "still fading";
-  // The comic shows no cells yet: it hands over to the level at once.
-  std::int32_t comic = -1;
-  for (int i = 0; i < 10 && !runner->state<game::PlayState>(); ++i) {
-    runner->frame();
-    if (auto c = runner->state<game::ComicState>()) comic = c->context;
-  }
-  EXPECT_EQ(comic, game::ComicState::INTRO);
-  EXPECT_TRUE(runner->state<game::PlayState>());
+  runner->frames(30);
+  auto comic = runner->state<game::ComicState>();
+  ASSERT_TRUE(comic);
+  EXPECT_EQ(comic->context, game::ComicState::INTRO);
   EXPECT_FALSE(Reg::m);
+  // Five cells: each ENTER fades to the next, the last one to the level.
+  bool played = false;
+  for (int cell = 0; cell < 5; ++cell) {
+    EXPECT_EQ(comic->curCell, cell);
+    runner->pressKey("ENTER");
+    runner->frame();
+    runner->releaseKey("ENTER");
+    for (int i = 0; i < 45 && !played; ++i) {
+      runner->frame();
+      played = bool(runner->state<game::PlayState>());
+    }
+  }
+  EXPECT_TRUE(played);
 }
 
 TEST_F(RegTransitionTest, OtherStartsGoStraightToThePlayState) {

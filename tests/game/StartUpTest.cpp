@@ -4,8 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "AutoJump.h"
 #include "GameFixture.h"
 #include "game/Audio.h"
+#include "game/ComicState.h"
 #include "game/Main.h"
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/OstrovaGamesPreloaderState.h"
@@ -13,14 +15,19 @@
 #include "game/ProgramEntry.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
+#include "game/menu/LevelIntroState.h"
+#include "game/menu/LvlData.h"
 #include "game/menu/LvlMenu.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/PortalMenu.h"
+#include "game/menu/PreLevelMenu.h"
 #include "game/util/MusicManager.h"
 #include "gx/GxG.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
+#include "platform/Assets.h"
 #include "platform/InputQueue.h"
 #include "platform/Stage.h"
 
@@ -124,7 +131,7 @@ gx::GxSubState* menuScreen() {
 }
 
 TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel) {
-  int mainAt = -1, selectionAt = -1, playAt = -1;
+  int mainAt = -1, selectionAt = -1, comicAt = -1, playAt = -1;
   std::string level;
   double heroStart = 0, heroNow = 0;
   // Each key goes down on its frame and up two frames later.
@@ -132,7 +139,7 @@ TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel)
     if (frame == at || frame == at + 2)
       platform::InputQueue::pushKey(gx::GxG::keys->getKeyCode(key), frame == at);
   };
-  int rc = runGame(1000, [&](int frame, int) {
+  int rc = runGame(1300, [&](int frame, int) {
     gx::GxSubState* screen = menuScreen();
     if (mainAt < 0 && dynamic_cast<game::menu::MainMenu*>(screen)) mainAt = frame;
     if (selectionAt < 0 && dynamic_cast<game::menu::LvlMenu*>(screen)) selectionAt = frame;
@@ -144,8 +151,17 @@ TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel)
       tap(frame, selectionAt + 40, "UP");
       tap(frame, selectionAt + 50, "ENTER");
     }
+    // The first level begins with the intro comic: ENTER pages through its
+    // five cells.
+    if (comicAt < 0 && dynamic_cast<game::ComicState*>(gx::GxG::get_state())) comicAt = frame;
+    if (comicAt > 0)
+      for (int cell = 0; cell < 5; ++cell) tap(frame, comicAt + 40 + 45 * cell, "ENTER");
     auto* play = dynamic_cast<game::PlayState*>(gx::GxG::get_state());
     if (!play || play->players.empty()) return;
+    // The look-around before play is left with ENTER.
+    if (dynamic_cast<game::menu::PreLevelMenu*>(play->subState.get()))
+      platform::InputQueue::pushKey(gx::GxG::keys->getKeyCode("ENTER"), frame % 2 == 0);
+    if (play->subState) return;
     if (playAt < 0) {
       playAt = frame;
       level = game::Reg::curLvl ? game::Reg::curLvl->name : "";
@@ -156,9 +172,104 @@ TEST_F(StartUpTest, AfterTheSplashesTheKeysLeadThroughTheMenusIntoTheFirstLevel)
   EXPECT_EQ(rc, 0);
   EXPECT_GT(mainAt * 16, 5000);
   ASSERT_GT(selectionAt, mainAt);
-  ASSERT_GT(playAt, selectionAt);
+  ASSERT_GT(comicAt, selectionAt);
+  ASSERT_GT(playAt, comicAt);
   EXPECT_EQ(level, "The Floating Isles");
   EXPECT_GT(heroNow, heroStart + 100) << "level from frame " << playAt;
+}
+
+// The whole single-player path by keys alone: splashes, main menu, level
+// selection, level 1 with its intro and look-around, played to its exit,
+// the level-complete screen and NEXT_LEVEL; the progress is saved.
+TEST_F(StartUpTest, TheFirstLevelIsPlayedFromStartUpToTheNextLevelAndItsProgressIsKept) {
+  int mainAt = -1, selectionAt = -1, portalAt = -1, nextAt = -1, lookAt = -1;
+  bool sawIntro = false, playedAfterLook = false, level2Built = false;
+  std::int32_t totalOnPortal = -1, totalBefore = -1;
+  std::string nextState;
+  std::int32_t nextIdx = -1;
+  bool nextCarried = false;
+  bool jumpDown = false;
+  const auto key = [](const char* name, bool down) {
+    platform::InputQueue::pushKey(gx::GxG::keys->getKeyCode(name), down);
+  };
+  const auto tap = [&](int frame, int at, const char* name) {
+    if (frame == at || frame == at + 2) key(name, frame == at);
+  };
+  int rc = runGame(60 * 50, [&](int frame, int) {
+    gx::GxSubState* screen = menuScreen();
+    if (mainAt < 0 && dynamic_cast<game::menu::MainMenu*>(screen)) {
+      mainAt = frame;
+      totalBefore = game::menu::LvlData::getTotal();
+    }
+    if (selectionAt < 0 && dynamic_cast<game::menu::LvlMenu*>(screen)) selectionAt = frame;
+    if (mainAt > 0) tap(frame, mainAt + 30, "ENTER");
+    if (selectionAt > 0) {
+      tap(frame, selectionAt + 30, "LEFT");
+      tap(frame, selectionAt + 40, "UP");
+      tap(frame, selectionAt + 50, "ENTER");
+    }
+    // A comic before the first level is skipped with ENTER.
+    if (dynamic_cast<game::ComicState*>(gx::GxG::get_state())) key("ENTER", frame % 4 < 2);
+    if (nextAt > 0 && nextState.empty() && frame > nextAt + 90) {
+      gx::GxState* state = gx::GxG::get_state();
+      if (game::Reg::curLvl) {
+        nextIdx = game::Reg::curLvl->idx;
+        nextCarried = platform::Assets::exists(game::Reg::curLvl->assetPath);
+      }
+      nextState = dynamic_cast<game::PlayState*>(state)              ? "play"
+                  : dynamic_cast<game::menu::MenuBackground*>(state) ? "menus"
+                                                                     : "other";
+    }
+    auto* play = dynamic_cast<game::PlayState*>(gx::GxG::get_state());
+    if (!play || play->players.empty()) return;
+    if (game::Reg::curLvl && game::Reg::curLvl->idx == 2) level2Built = true;
+    gx::GxSubState* sub = play->subState.get();
+    if (dynamic_cast<game::menu::LevelIntroState*>(sub)) sawIntro = true;
+    if (dynamic_cast<game::menu::PreLevelMenu*>(sub)) {
+      if (lookAt < 0) lookAt = frame;
+      tap(frame, lookAt + 40, "ENTER");
+      return;
+    }
+    if (auto* portal = dynamic_cast<game::menu::PortalMenu*>(sub)) {
+      if (portalAt < 0) {
+        portalAt = frame;
+        totalOnPortal = game::menu::LvlData::getTotal();
+        if (jumpDown) key("W", false);
+        jumpDown = false;
+      }
+      // The cursor starts on NEXT_LEVEL.
+      if (portal->keysControl->curWidget == portal->next) tap(frame, portalAt + 120, "ENTER");
+      if (frame == portalAt + 120) nextAt = frame;
+      return;
+    }
+    if (sub || portalAt > 0 || game::Reg::curLvl->idx != 1) return;
+    if (lookAt > 0) playedAfterLook = true;
+    // Run right by itself; jump over gaps, lava and steps.
+    if (jumpDown) key("W", false);
+    jumpDown = gametest::needsJump(*play->players[0], *play->levelTilemap());
+    if (jumpDown) key("W", true);
+  });
+  EXPECT_EQ(rc, 0);
+  ASSERT_GT(selectionAt, mainAt);
+  EXPECT_TRUE(sawIntro);
+  ASSERT_GT(lookAt, selectionAt);
+  EXPECT_TRUE(playedAfterLook);
+  ASSERT_GT(portalAt, lookAt) << "the exit of level 1 was not reached";
+  EXPECT_EQ(totalBefore, 0);
+  EXPECT_EQ(totalOnPortal, 1);
+  ASSERT_GT(nextAt, portalAt);
+  // NEXT_LEVEL asks for level 2. Until its file is carried, the play state
+  // logs that it cannot build it and the game goes back to the menus.
+  EXPECT_EQ(nextIdx, 2);
+  if (nextCarried) {
+    EXPECT_TRUE(level2Built);
+  } else {
+    EXPECT_EQ(nextState, "menus");
+  }
+
+  std::int32_t total = -1;
+  ASSERT_EQ(runGame(2, [&](int, int) { total = game::menu::LvlData::getTotal(); }), 0);
+  EXPECT_EQ(total, 1);
 }
 
 TEST_F(StartUpTest, OptionsWrittenInOneRunAreReadInTheNext) {

@@ -26,6 +26,17 @@ LevelSession::LevelSession(const std::string& title, const std::string& levelTex
   run_->frame();
   play_ = run_->state<game::PlayState>();
   if (play_ && play_->players.empty()) play_ = nullptr;
+  skipIntro();
+}
+
+void LevelSession::skipIntro() {
+  // The level is played from its first frame, as its solutions were
+  // recorded: the intro closes before its camera slide would open the
+  // look-around (a closed intro opens nothing), and one frame lets the level
+  // take its first, still step.
+  if (!play_ || !play_->subState) return;
+  play_->subState->close();
+  run_->frame();
 }
 
 LevelSession::~LevelSession() {

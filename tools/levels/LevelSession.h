@@ -29,6 +29,8 @@ class LevelSession {
   double limit() const;
 
  private:
+  void skipIntro();
+
   std::unique_ptr<gx::system::HeadlessRunner> run_;
   gx::Ref<game::PlayState> play_;
 };

@@ -162,13 +162,10 @@ void LvlMenu::onPrev() {
 
 void LvlMenu::scrollTo(double target, double duration) {
   Reg::saveOpts();
-  auto values = gx::make<gx::Record>();
-  values->set("y", target);
-  curTween = Tweens::fields(gx::Dynamic(GxG::camera->scroll), gx::Dynamic(values), duration,
-                            &gx::tweens::GxEase::cubeInOut,
-                            gx::delegate([self = gx::Ref<LvlMenu>(this)](gx::tweens::GxTween*) {
-                              self->curTween = nullptr;
-                            }));
+  curTween = Tweens::cameraScrollY(
+      target, duration, gx::delegate([self = gx::Ref<LvlMenu>(this)](gx::tweens::GxTween*) {
+        self->curTween = nullptr;
+      }));
 }
 
 void LvlMenu::onBack() {

@@ -7,6 +7,8 @@
 #include "game/menu/CreditsMenu.h"
 #include "game/menu/KeysControl.h"
 #include "game/menu/LvlMenu.h"
+#include "game/menu/OptionsMenu.h"
+#include "game/menu/TouchControlsMenu.h"
 #include "game/menu/UI.h"
 #include "game/menu/UIButton.h"
 #include "game/menu/UIText.h"
@@ -74,14 +76,12 @@ void MainMenu::onBCredits() {
 }
 
 void MainMenu::onBOptions() {
-  // The options screen comes with its own work; until then the main menu
-  // comes back.
-  replaceWith(gx::make<MainMenu>());
+  replaceWith(gx::make<OptionsMenu>());
 }
 
 void MainMenu::onBControls() {
-  // No widget leads to the touch help, which this build does not carry.
-  replaceWith(gx::make<MainMenu>());
+  // No widget leads here: the touch help is reachable by name only.
+  replaceWith(gx::make<TouchControlsMenu>());
 }
 
 void MainMenu::onBTitle() {

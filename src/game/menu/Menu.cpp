@@ -17,6 +17,7 @@ void Menu::construct(std::uint32_t bgColor) {
   tweenSpeed = 0.33;
   doSetAlpha = true;
   alpha = 0;
+  fadingOut = false;
   GxSubState::construct(bgColor);
 }
 
@@ -57,6 +58,8 @@ void Menu::addCursor() {
 }
 
 void Menu::initAlpha() {
+  // A screen that fades in again (a page change) takes input again.
+  fadingOut = false;
   UI::setAllAlpha(this, alpha);
   tweenAlpha(1);
 }
@@ -78,6 +81,7 @@ gx::ui::GxButtonEvent::Callback Menu::afterFade(Handler handler) {
 }
 
 void Menu::fadeOutThen(Handler handler) {
+  fadingOut = true;
   tweenAlpha(0, [self = gx::Ref<Menu>(this), handler](gx::tweens::GxTween* tween) {
     if (handler) handler(tween);
   });
@@ -108,6 +112,7 @@ void Menu::registerClass() {
       .field("cursor", &Menu::cursor)
       .field("keysControl", &Menu::keysControl)
       .field("tweenSpeed", &Menu::tweenSpeed)
+      .field("fadingOut", &Menu::fadingOut)
       .method("addCursor", &Menu::addCursor)
       .method("initAlpha", &Menu::initAlpha)
       .method("tweenCB_alpha", &Menu::tweenCB_alpha);

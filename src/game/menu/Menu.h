@@ -48,6 +48,8 @@ class Menu : public gx::GxSubState {
   gx::Ref<Cursor> cursor;
   gx::Ref<KeysControl> keysControl;
   double tweenSpeed = 0.33;
+  // Set once a leaving fade-out has begun: the screen takes no more input.
+  bool fadingOut = false;
 
  protected:
   // Closes this screen and gives the screen below it back: faded in, its

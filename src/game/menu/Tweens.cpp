@@ -1,5 +1,9 @@
 #include "game/menu/Tweens.h"
 
+#include "gx/GxCamera.h"
+#include "gx/GxG.h"
+#include "gx/util/GxPoint.h"
+
 namespace game::menu {
 
 using gx::tweens::GxTween;
@@ -21,6 +25,14 @@ gx::Ref<gx::tweens::misc::VarTween> Tweens::fields(const gx::Dynamic& object,
                                                    const gx::Dynamic& values, double duration,
                                                    Curve ease, GxTween::Complete complete) {
   return GxTween::tween(object, values, duration, options(ease, std::move(complete)));
+}
+
+gx::Ref<gx::tweens::misc::VarTween> Tweens::cameraScrollY(double target, double duration,
+                                                          GxTween::Complete complete) {
+  auto values = gx::make<gx::Record>();
+  values->set("y", target);
+  return fields(gx::Dynamic(gx::GxG::camera->scroll), gx::Dynamic(values), duration,
+                &gx::tweens::GxEase::cubeInOut, std::move(complete));
 }
 
 }  // namespace game::menu

@@ -23,6 +23,10 @@ class Tweens {
   static gx::Ref<gx::tweens::misc::VarTween> fields(
       const gx::Dynamic& object, const gx::Dynamic& values, double duration, Curve ease,
       gx::tweens::GxTween::Complete complete = nullptr);
+  // A paged menu's move to another page: the main camera's scroll y to the
+  // target, eased cubeInOut.
+  static gx::Ref<gx::tweens::misc::VarTween> cameraScrollY(
+      double target, double duration, gx::tweens::GxTween::Complete complete = nullptr);
 };
 
 }  // namespace game::menu

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "game/ComicState.h"
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/menu/DeathChallengeLabel.h"
@@ -172,7 +173,10 @@ TEST_F(LvlMenuTest, TheFirstLevelStartsWithTheWhiteFadeAndNoTransition) {
   EXPECT_EQ(plays("air_rush"), 0);
   EXPECT_EQ(s->back->scrollFactor->y, 0);
   run->frames(70);
-  EXPECT_TRUE(run->state<game::PlayState>());
+  // The first level of a single player begins with the intro comic.
+  auto comic = run->state<game::ComicState>();
+  ASSERT_TRUE(comic);
+  EXPECT_EQ(comic->context, game::ComicState::INTRO);
   EXPECT_EQ(Reg::curLvl->idx, 1);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -86,26 +85,6 @@ class MenuFixture : public LevelFixture {
     run->frame();
   }
   void clickOn(const Button& b) { click(b.x + b.get_width() / 2, b.y + b.get_height() / 2); }
-  // The screen as shown now against tests/game/menu/golden/<name>.png, pixel
-  // for pixel. After a deliberate change of the menus, the fonts or the
-  // pictures, run the game tests once with KESTRANE_UPDATE_GOLDEN=1 to write
-  // the pictures anew and look at them.
-  void expectGolden(const std::string& name) {
-    gx::Ref<platform::BitmapData> got = run->stage().capture();
-    ASSERT_TRUE(got);
-    const std::string golden =
-        std::string(KESTRANE_SOURCE_DIR) + "/tests/game/menu/golden/" + name + ".png";
-    if (std::getenv("KESTRANE_UPDATE_GOLDEN")) got->savePNG(golden);
-    gx::Ref<platform::BitmapData> want = platform::BitmapData::fromFile(golden);
-    ASSERT_TRUE(want) << "missing " << golden;
-    ASSERT_EQ(got->width(), want->width());
-    ASSERT_EQ(got->height(), want->height());
-    int differing = 0;
-    for (int y = 0; y < want->height(); ++y)
-      for (int x = 0; x < want->width(); ++x)
-        if (got->getPixel32(x, y) != want->getPixel32(x, y)) ++differing;
-    EXPECT_EQ(differing, 0) << "compare " << golden;
-  }
 
   std::unique_ptr<gx::system::HeadlessRunner> run;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "game/ComicState.h"
 #include "game/Reg.h"
 #include "game/menu/CreditsMenu.h"
 #include "game/menu/LvlMenu.h"
@@ -154,6 +155,14 @@ TEST_F(MenuTest, TheTitleFadesToWhiteForASecondThenTheComicLeadsBack) {
   run->frames(58);
   EXPECT_EQ(screen(), menu) << "still fading";
   run->frames(8);
+  auto backdrop = run->state<MenuBackground>();
+  ASSERT_TRUE(backdrop);
+  auto* comic = dynamic_cast<game::ComicState*>(backdrop->subState.get());
+  ASSERT_TRUE(comic);
+  EXPECT_EQ(comic->context, game::ComicState::MENU);
+  run->frames(25);
+  tap("ESCAPE");
+  run->frames(25);
   EXPECT_TRUE(screen<MainMenu>());
   EXPECT_NE(screen(), menu);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Golden.h"
 #include "gx/text/GxText.h"
 #include "gx/text/TextRenderFixture.h"
 #include "platform/BitmapData.h"
@@ -21,17 +22,7 @@ TEST_F(TextRenderFixture, TextGoldenTest) {
   t->set_color(0xFFE080);
   state().add(t);
   shoot();
-  gx::Ref<platform::BitmapData> got = t->get_pixels();
-  ASSERT_TRUE(got);
-  if (std::getenv("KESTRANE_UPDATE_GOLDEN")) got->savePNG(GOLDEN);
-  gx::Ref<platform::BitmapData> want = platform::BitmapData::fromFile(GOLDEN);
-  ASSERT_EQ(got->width(), want->width());
-  ASSERT_EQ(got->height(), want->height());
-  int differing = 0;
-  for (int y = 0; y < want->height(); ++y)
-    for (int x = 0; x < want->width(); ++x)
-      if (got->getPixel32(x, y) != want->getPixel32(x, y)) ++differing;
-  EXPECT_EQ(differing, 0);
+  gametest::expectGolden(t->get_pixels(), GOLDEN);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../MenuFixture.h"
+#include "Golden.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
 #include "game/menu/MainMenu.h"
@@ -15,6 +16,7 @@
 #include "game/menu/multi/SkinDisplay.h"
 #include "gx/input/gamepad/GxGamepad.h"
 #include "platform/Assets.h"
+#include "platform/Stage.h"
 
 namespace {
 
@@ -357,7 +359,9 @@ TEST_F(LobbyTest, TheLobbyWithFourJoinedPlayersMatchesItsGoldenImage) {
   land();
   stopRight(1);
   run->frames(120);  // landed, the dust settled
-  expectGolden("lobby_four_players_en");
+  gametest::expectGolden(
+      run->stage().capture(),
+      std::string(KESTRANE_SOURCE_DIR) + "/tests/game/menu/golden/lobby_four_players_en.png");
 }
 
 }  // namespace
