@@ -106,9 +106,11 @@
 #include "game/menu/WinElevatorSupport.h"
 #include "game/menu/WinState.h"
 #include "game/menu/multi/CharacterSelector.h"
+#include "game/menu/multi/ControlsMenu.h"
 #include "game/menu/multi/FlyText.h"
 #include "game/menu/multi/GameModeMenu.h"
 #include "game/menu/multi/ImpactEmitter.h"
+#include "game/menu/multi/KeybindUI.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/MultiMenuSubMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
@@ -236,6 +238,8 @@ void registerGameClasses() {
   menu::multi::CharacterSelector::registerClass();
   menu::multi::MultiMenu::registerClass();
   menu::multi::MultiMenuSubMenu::registerClass();
+  menu::multi::KeybindUI::registerClass();
+  menu::multi::ControlsMenu::registerClass();
   menu::multi::GameModeMenu::registerClass();
   menu::DustEmitter::registerClass();
   menu::UnlockEmitter::registerClass();

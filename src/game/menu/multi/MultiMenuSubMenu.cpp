@@ -5,6 +5,7 @@
 #include "game/Translation.h"
 #include "game/menu/UI.h"
 #include "game/menu/UIButton.h"
+#include "game/menu/multi/ControlsMenu.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu::multi {
@@ -48,8 +49,12 @@ void MultiMenuSubMenu::onResume() {
 }
 
 void MultiMenuSubMenu::onOptions() {
-  // The players' key pages are not built yet: back to the lobby.
-  resumeParent();
+  gx::Ref<gx::GxState> lobby = _parentState;
+  close();
+  if (!lobby) return;
+  lobby->persistentDraw = false;
+  lobby->persistentUpdate = false;
+  lobby->openSubState(gx::make<ControlsMenu>());
 }
 
 void MultiMenuSubMenu::registerClass() {

@@ -9,6 +9,7 @@
 #include "game/Translation.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/multi/CharacterSelector.h"
+#include "game/menu/multi/ControlsMenu.h"
 #include "game/menu/multi/GameModeMenu.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/MultiMenuSubMenu.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using game::menu::multi::CharacterSelector;
+using game::menu::multi::ControlsMenu;
 using game::menu::multi::GameModeMenu;
 using game::menu::multi::MultiMenu;
 using game::menu::multi::MultiMenuSubMenu;
@@ -350,6 +352,54 @@ TEST_F(LobbyTest, AfterAMatchTheJoinedPlayersDropInAgainWithTheirSkinsNotReady) 
   EXPECT_FALSE(slot(3).display->chosen);
   EXPECT_FALSE(Skin::skins[4]->locked);
   EXPECT_EQ(slot(3).gp.get(), gp3.get()) << "the same mapping for the record's whole life";
+}
+
+TEST_F(LobbyTest, KeyPagesRebindWithSwapsIgnoreEnterAndEscapeAndSurviveARestart) {
+  MultiMenu* lobby = openLobby();
+  tap("ENTER");
+  run->frames(30);
+  auto* sub = dynamic_cast<MultiMenuSubMenu*>(lobby->subState.get());
+  ASSERT_TRUE(sub);
+  settle();
+  sub->onOptions();
+  run->frames(3);
+  auto* pages = dynamic_cast<ControlsMenu*>(lobby->subState.get());
+  ASSERT_TRUE(pages);
+  settle();
+  ASSERT_EQ(pages->uis.size(), 4u);
+  EXPECT_EQ(pages->uis[1]->title->get_text(), "Player 2");
+  // Page wrap: "<-" on page 1 shows page 4, "->" there page 1 again.
+  pages->onPrev();
+  EXPECT_EQ(pages->curUI, 3);
+  EXPECT_EQ(gx::GxG::camera->scroll->y, 540);
+  pages->onNext();
+  EXPECT_EQ(pages->curUI, 0);
+
+  auto& panel = *pages->uis[0];
+  panel.onJumpBtn();
+  EXPECT_TRUE(panel.waitingForBind);
+  panel.onStopBtn();  // a second row while waiting changes nothing
+  EXPECT_EQ(panel.currentlySetting, game::menu::KeybindUI::JUMP);
+  run->frame();
+  EXPECT_FALSE(pages->keysControl->active) << "the keys go to the panel";
+  tap("ENTER");
+  tap("ESCAPE");
+  EXPECT_TRUE(panel.waitingForBind);
+  tap("A");  // stop's key
+  EXPECT_FALSE(panel.waitingForBind);
+  EXPECT_EQ(slot(0).gp->jumpKey, "A");
+  EXPECT_EQ(slot(0).gp->stopKey, "W") << "stop takes jump's old key";
+
+  // A new start of the game reads the same bindings.
+  auto again = MultiMenu::createGP(0);
+  EXPECT_EQ(again->jumpKey, "A");
+  EXPECT_EQ(again->stopKey, "W");
+  again->resetControls();
+
+  pages->onBack();
+  run->frames(3);
+  EXPECT_FALSE(lobby->subState);
+  EXPECT_EQ(gx::GxG::camera->scroll->y, 0);
 }
 
 TEST_F(LobbyTest, TheLobbyWithFourJoinedPlayersMatchesItsGoldenImage) {
