@@ -400,6 +400,7 @@ void PlayState::updateMagicTiles() {
 
 void PlayState::resetEnts() {
   ents->resetEnts();
+  if (timer) timer->resetEnt();
   if (darkness) darkness->lighten(0.2);
   const std::vector<gx::Ref<gx::GxBasic>> remains = gibs->members;
   for (const gx::Ref<gx::GxBasic>& member : remains)

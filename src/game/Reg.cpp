@@ -125,6 +125,7 @@ void Reg::loadAchievements() {
 void Reg::sendEvent(AchievementEvent event) {
   std::vector<gx::Ref<AchievementsMgr>> managers = AchievementsMgr::instances;
   for (const auto& mgr : managers) mgr->sendEvent(event);
+  AchievementsMgr::saveChangedCounters();
 }
 
 void Reg::sendPlayerEvent(AchievementEvent event, std::int32_t playerIdx) {
@@ -132,6 +133,7 @@ void Reg::sendPlayerEvent(AchievementEvent event, std::int32_t playerIdx) {
     return;
   gx::Ref<AchievementsMgr> mgr = AchievementsMgr::instances[static_cast<std::size_t>(playerIdx)];
   mgr->sendEvent(event);
+  AchievementsMgr::saveChangedCounters();
 }
 
 void Reg::updateAchievements(double dt) {

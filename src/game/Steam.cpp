@@ -5,14 +5,17 @@ namespace game {
 void Steam::init(std::int32_t) {}
 
 bool Steam::onEnterFrame() {
-  return false;
+  if (!client) return false;
+  client->runCallbacks();
+  return true;
 }
 
-bool Steam::setAchievement(const std::string&) {
-  return false;
+bool Steam::setAchievement(const std::string& name) {
+  return client && client->setAchievement(name);
 }
 
 void Steam::initStatics() {
+  client.reset();
   whenGameOverlayActivated = nullptr;
   whenAchievementStored = nullptr;
 }

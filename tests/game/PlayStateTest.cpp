@@ -93,7 +93,9 @@ TEST_F(PlayStateTest, BuildsTheLevelIntoItsGroupsAndStandsStillInTheFirstFrame) 
   EXPECT_LE(GxG::worldBounds->x, 0);
   EXPECT_GE(GxG::worldBounds->x + GxG::worldBounds->width, 160);
   EXPECT_EQ(GxG::worldBounds->y + GxG::worldBounds->height, 180 + 48);
-  EXPECT_EQ(s->timer->curTime, 0.0001);
+  // The clock starts at 0.0001; the hud's one update while building ran it
+  // for that step.
+  EXPECT_DOUBLE_EQ(s->timer->curTime, 0.0001 + GxG::elapsed);
   // The first frame after building moved nothing.
   EXPECT_TRUE(s->skippedFirstUpdate);
   EXPECT_EQ(hero().x, hero().initPos->x);

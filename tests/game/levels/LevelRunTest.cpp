@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,11 +75,18 @@ TEST_F(LevelRunTest, TheHeroRunsToTheExitByItselfAndItsTimeIsCounted) {
 
 TEST_F(LevelRunTest, AnExitReachedAfterTheLimitIsNoProof) {
   const RunResult quick = play(drawnLevel(FLAT));
-  // The clock strikes once its time floored to tenths passes the limit.
-  const std::string limit = std::to_string(quick.seconds - 0.2);
-  const RunResult r = play(drawnLevel(FLAT, "<property name=\"time\" value=\"" + limit + "\"/>"));
-  EXPECT_TRUE(r.reached()) << r.describe();
+  auto limited = [](double seconds) {
+    return drawnLevel(FLAT, "<property name=\"time\" value=\"" + std::to_string(seconds) + "\"/>");
+  };
+  // The clock strikes once its time floored to tenths passes the limit: a
+  // hero still running then dies short of the exit.
+  const RunResult r = play(limited(quick.seconds - 0.2));
+  EXPECT_EQ(r.end, RunResult::End::DIED) << r.describe();
   EXPECT_FALSE(r.inTime());
+  // Within the tenth after the limit the clock has not struck yet.
+  const RunResult justIn = play(limited(std::floor(quick.seconds * 10) / 10));
+  EXPECT_TRUE(justIn.reached()) << justIn.describe();
+  EXPECT_TRUE(justIn.inTime());
 }
 
 TEST_F(LevelRunTest, DeathsEndThePlay) {

@@ -213,11 +213,12 @@ TEST_F(LevelFlowTest, APauseStopsTheClockAndTheLevelAndStartIsHonouredOnlyAfterN
   const int pad = run->addController(platform::ControllerFamily::XINPUT);
   start(drawnLevel(WIDE));
   run->frames(30);
-  const double time = play().timer->curTime;
-  ASSERT_GT(time, 0);
+  ASSERT_GT(play().timer->curTime, 0);
 
+  // The frame that reads P still runs the level; the clock stops once the screen is open.
   tap("P");
   ASSERT_NE(screen<PauseMenu>(), nullptr);
+  const double time = play().timer->curTime;
   EXPECT_TRUE(Reg::inGamePauseMenuActive);
   EXPECT_FALSE(timersRun());
   for (int i = 0; i < 9; ++i) {
