@@ -91,6 +91,11 @@ gx::Ref<gx::system::GxSound> Audio::playRandom(const std::vector<std::string>& i
   return play(gx::util::GxRandom::getObject(ids));
 }
 
+void Audio::playFootstep(double speed) {
+  const std::string id = "step_" + std::to_string(gx::util::GxRandom::intRanged(1, 9));
+  gx::GxG::sound->play(getAssetPath(id), Reg::sfxVolume * speed * factor("steps"));
+}
+
 void Audio::playMusic(const std::string& id) {
   if (currentTheme == id) return;
   currentTheme = id;

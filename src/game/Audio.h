@@ -69,6 +69,9 @@ class Audio {
   // when nothing could play.
   static gx::Ref<gx::system::GxSound> play(const std::string& id, bool persist = false);
   static gx::Ref<gx::system::GxSound> playRandom(const std::vector<std::string>& ids);
+  // One of the nine footsteps at the "steps" factor x the effects volume x
+  // speed (the runner's share of its top speed, 0 to 1).
+  static void playFootstep(double speed);
   // Cross-fades the music channel to the theme; the theme already playing
   // is left alone.
   static void playMusic(const std::string& id);

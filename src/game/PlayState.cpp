@@ -29,6 +29,7 @@
 #include "game/menu/MenuBackground.h"
 #include "game/menu/PauseMenu.h"
 #include "game/menu/PortalMenu.h"
+#include "game/menu/WinState.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/MultiScaleMode.h"
 #include "game/util/QBGamePad.h"
@@ -353,18 +354,7 @@ void PlayState::checkPauseKeys() {
 }
 
 void PlayState::handOverController() {
-  if (!GxG::gamepads) return;
-  const gx::Ref<gx::input::gamepad::GxGamepad> pad = GxG::gamepads->lastActive;
-  if (!pad) return;
-  const auto& setups = menu::multi::MultiMenu::setups;
-  for (const auto& setup : setups)
-    if (setup && setup->gp && setup->gp->getControllerID() == pad->id) return;
-  for (std::size_t slot : {3u, 1u, 2u, 0u}) {
-    if (slot >= setups.size() || !setups[slot] || !setups[slot]->gp) continue;
-    if (setups[slot]->gp->hasGamepad()) continue;
-    setups[slot]->gp->setGamepad(pad);
-    return;
-  }
+  if (GxG::gamepads) menu::multi::MultiMenu::handOverController(GxG::gamepads->lastActive);
 }
 
 void PlayState::onCollide(GxObject* object, GxObject* player) {
@@ -463,7 +453,7 @@ void PlayState::openPortalMenu() {
 }
 
 void PlayState::openWinState() {
-  startNextLevel();
+  GxG::switchState(gx::make<menu::WinState>(gx::Ref<PlayState>(this)));
 }
 
 void PlayState::startNextLevel() {

@@ -61,6 +61,7 @@
 #include "game/ent/char/dorc/DumbOrc.h"
 #include "game/ent/char/dorc/IdleState.h"
 #include "game/ent/char/dorc/RunState.h"
+#include "game/ent/char/qb/CrownCounter.h"
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
@@ -112,6 +113,7 @@
 #include "game/menu/MenuBackground.h"
 #include "game/menu/OptionsMenu.h"
 #include "game/menu/PauseMenu.h"
+#include "game/menu/PlayerDisplay.h"
 #include "game/menu/PortalMenu.h"
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/ScrollIcon.h"
@@ -119,10 +121,20 @@
 #include "game/menu/TouchControlsMenu.h"
 #include "game/menu/UnlockEmitter.h"
 #include "game/menu/WidgetText.h"
+#include "game/menu/WinElevator.h"
+#include "game/menu/WinElevatorSupport.h"
+#include "game/menu/WinState.h"
+#include "game/menu/multi/CharacterSelector.h"
+#include "game/menu/multi/ControlsMenu.h"
 #include "game/menu/multi/FlyText.h"
+#include "game/menu/multi/GameModeMenu.h"
 #include "game/menu/multi/ImpactEmitter.h"
+#include "game/menu/multi/KeybindUI.h"
 #include "game/menu/multi/MultiMenu.h"
+#include "game/menu/multi/MultiMenuSubMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
+#include "game/menu/multi/Skin.h"
+#include "game/menu/multi/SkinDisplay.h"
 #include "game/util/AutoDestroyGxEmitter.h"
 #include "game/util/GamePad.h"
 #include "game/util/MultiScaleMode.h"
@@ -254,6 +266,19 @@ void registerGameClasses() {
   menu::TouchControlsMenu::registerClass();
   menu::multi::FlyText::registerClass();
   menu::multi::ImpactEmitter::registerClass();
+  menu::multi::Skin::registerClass();
+  ent::chr::qb::CrownCounter::registerClass();
+  menu::WinState::registerClass();
+  menu::PlayerDisplay::registerClass();
+  menu::WinElevator::registerClass();
+  menu::WinElevatorSupport::registerClass();
+  menu::multi::SkinDisplay::registerClass();
+  menu::multi::CharacterSelector::registerClass();
+  menu::multi::MultiMenu::registerClass();
+  menu::multi::MultiMenuSubMenu::registerClass();
+  menu::multi::KeybindUI::registerClass();
+  menu::multi::ControlsMenu::registerClass();
+  menu::multi::GameModeMenu::registerClass();
   menu::DustEmitter::registerClass();
   menu::UnlockEmitter::registerClass();
   AlphaButton::registerClass();

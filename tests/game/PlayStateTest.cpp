@@ -19,6 +19,7 @@
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/LvlData.h"
 #include "game/menu/MenuBackground.h"
+#include "game/menu/WinState.h"
 #include "game/util/MultiScaleMode.h"
 #include "gx/GxCamera.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
@@ -357,6 +358,8 @@ TEST_F(PlayStateTest, InARaceTheFirstArrivalScoresAndStrikesTheOthersButATieScor
   run->releaseKey("H");
   ASSERT_GT(framesUntil([&] { return topState(0) == TeleportState::staticClass(); }), 0);
   EXPECT_EQ(game::Reg::scores, (std::vector<std::int32_t>{1, 0, 0, 0}));
+  EXPECT_EQ(hero(0).crownCounter->score, 1) << "the winner's crown fills";
+  EXPECT_EQ(hero(1).crownCounter->score, 0);
   EXPECT_TRUE(hero(1).electrocuted);
   EXPECT_FALSE(play().portal->openWinMenu);
 }
@@ -374,6 +377,8 @@ TEST_F(PlayStateTest, TheSecondRaceWinEndsTheMatch) {
   ASSERT_GT(framesUntil([&] { return topState(0) == TeleportState::staticClass(); }), 0);
   EXPECT_EQ(game::Reg::scores[0], 2);
   EXPECT_TRUE(play().portal->openWinMenu);
+  // The white fade of the arrival, then the results scene.
+  EXPECT_GT(framesUntil([&] { return bool(run->state<game::menu::WinState>()); }), 0);
 }
 
 }  // namespace

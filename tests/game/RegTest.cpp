@@ -80,8 +80,8 @@ TEST_F(RegTest, OptionsWrittenInOneRunAreReadInTheNext) {
   EXPECT_EQ(Reg::lvlPage, 4);
   EXPECT_EQ(Reg::langIdx, 3);
   EXPECT_EQ(Reg::singlePlayerGP->jumpKey, "SPACE");
-  // The restart key is not saved.
-  EXPECT_EQ(Reg::singlePlayerGP->electrocuteKey, "S");
+  // The restart key is saved with the others.
+  EXPECT_EQ(Reg::singlePlayerGP->electrocuteKey, "R");
 }
 
 TEST_F(RegTest, ValuesOfTheWrongTypeCountAsMissing) {

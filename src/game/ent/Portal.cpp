@@ -126,7 +126,10 @@ void Portal::scoreFinish(Quelbrand* player) {
   }
   const std::int32_t pad = player->gp ? player->gp->idx : -1;
   const bool scored = !tie && pad >= 0 && static_cast<std::size_t>(pad) < Reg::scores.size();
-  if (scored) Reg::scores[static_cast<std::size_t>(pad)] += 1;
+  if (scored) {
+    Reg::scores[static_cast<std::size_t>(pad)] += 1;
+    if (player->crownCounter) player->crownCounter->increment();
+  }
   for (const gx::Ref<Quelbrand>& other : players) {
     if (other.get() == player) continue;
     if (!tie || midDistance(other.get(), player) > 1) other->electrocute();

@@ -171,16 +171,13 @@ void LvlMenu::scrollTo(double target, double duration) {
 void LvlMenu::onBack() {
   if (GxG::camera) GxG::camera->scroll->set(0, 0);
   if (isMultiSelectContext) {
-    gx::Ref<gx::GxState> parent = _parentState;
-    close();
-    if (auto* screen = dynamic_cast<Menu*>(parent.get())) {
-      screen->initAlpha();
-      screen->setAll("active", gx::Dynamic(true), true);
-    }
+    resumeParent();
     return;
   }
-  // The lobby of a running match comes with the multiplayer screens; until
-  // then the main menu stands in for it.
+  if (isMultiInGameContext) {
+    replaceWith(gx::make<multi::MultiMenu>(true));
+    return;
+  }
   replaceWith(gx::make<MainMenu>());
 }
 

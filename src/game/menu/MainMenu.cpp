@@ -12,6 +12,7 @@
 #include "game/menu/UI.h"
 #include "game/menu/UIButton.h"
 #include "game/menu/UIText.h"
+#include "game/menu/multi/MultiMenu.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "platform/Lib.h"
@@ -67,9 +68,7 @@ void MainMenu::onBPlay() {
 }
 
 void MainMenu::onBMulti() {
-  // The lobby comes with the multiplayer screens; until then the main menu
-  // comes back.
-  replaceWith(gx::make<MainMenu>());
+  replaceWith(gx::make<multi::MultiMenu>());
 }
 
 void MainMenu::onBCredits() {

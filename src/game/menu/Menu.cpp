@@ -89,6 +89,15 @@ void Menu::fadeOutThen(Handler handler) {
   setAll("active", gx::Dynamic(false), true);
 }
 
+void Menu::resumeParent() {
+  gx::Ref<gx::GxState> parent = _parentState;
+  close();
+  if (auto* screen = dynamic_cast<Menu*>(parent.get())) {
+    screen->initAlpha();
+    screen->setAll("active", gx::Dynamic(true), true);
+  }
+}
+
 void Menu::replaceWith(const gx::Ref<gx::GxSubState>& next) {
   gx::Ref<gx::GxState> parent = _parentState;
   close();

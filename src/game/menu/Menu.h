@@ -52,6 +52,9 @@ class Menu : public gx::GxSubState {
   bool fadingOut = false;
 
  protected:
+  // Closes this screen and gives the screen below it back: faded in, its
+  // members active again.
+  void resumeParent();
   // Closes this screen and opens the next one over the same parent.
   void replaceWith(const gx::Ref<gx::GxSubState>& next);
 };

@@ -47,8 +47,10 @@ void GamePad::load() {
   gx::Record* entry =
       controls && idx >= 0 && idx < controls->length() ? controls->get(idx).asRecord() : nullptr;
   if (entry) {
-    for (auto [name, key] : {std::pair{"stopKey", &stopKey}, std::pair{"jumpKey", &jumpKey},
-                             std::pair{"stopRightKey", &stopRightKey}})
+    // Older slots have no "electrocuteKey": the restart key keeps its default.
+    for (auto [name, key] :
+         {std::pair{"stopKey", &stopKey}, std::pair{"jumpKey", &jumpKey},
+          std::pair{"stopRightKey", &stopRightKey}, std::pair{"electrocuteKey", &electrocuteKey}})
       if (auto v = SaveFields::readString(entry->get(name))) *key = *v;
   }
   gx::GxG::save->close();
@@ -71,7 +73,10 @@ bool GamePad::save() {
   controls->set(
       idx,
       gx::Dynamic(gx::make<gx::Record>(std::initializer_list<std::pair<std::string, gx::Dynamic>>{
-          {"jumpKey", jumpKey}, {"stopKey", stopKey}, {"stopRightKey", stopRightKey}})));
+          {"jumpKey", jumpKey},
+          {"stopKey", stopKey},
+          {"stopRightKey", stopRightKey},
+          {"electrocuteKey", electrocuteKey}})));
   return gx::GxG::save->close();
 }
 

@@ -13,9 +13,9 @@ namespace game::util {
 // One player's input binding: the key names of stop, jump, stop right and
 // restart ("electrocute"), an optional controller, and the queries the
 // player's control state asks every step. The first three keys are kept per
-// player index in the game's save slot under "controls"; the restart key is
-// never saved. Stop is the brake while the hero faces right (a left-hand
-// key), stop right the brake while he faces left.
+// player index in the game's save slot under "controls", with the restart
+// key (slots written before it was saved keep its default). Stop is the brake while the hero faces
+// right (a left-hand key), stop right the brake while he faces left.
 //
 // The single player's mapping also answers to the arrow keys and to the
 // controller used last; a lobby mapping answers to its own keys, or, once a
@@ -39,7 +39,7 @@ class GamePad : public gx::Object {
   // Reads entry idx of "controls"; anything missing, null or not text leaves
   // the key as it is.
   void load();
-  // Writes the three movement keys into entry idx of "controls" (an array of
+  // Writes the four keys into entry idx of "controls" (an array of
   // four entries, made anew when the slot has none or holds something else).
   // False when the slot could not be opened or written.
   bool save();

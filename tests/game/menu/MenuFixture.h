@@ -14,7 +14,9 @@
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "platform/AudioDevice.h"
+#include "platform/BitmapData.h"
 #include "platform/SoundAssets.h"
+#include "platform/Stage.h"
 
 namespace gametest {
 

@@ -229,16 +229,18 @@ TEST_F(GamePadTest, ThreeKeysAreSavedPerPlayerAndReadBack) {
   for (int i : {0, 1, 3}) EXPECT_TRUE(controls->get(i).isNull()) << i;
   gx::Record* record = controls->get(2).asRecord();
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->fieldNames(), (std::vector<std::string>{"jumpKey", "stopKey", "stopRightKey"}));
+  EXPECT_EQ(record->fieldNames(),
+            (std::vector<std::string>{"jumpKey", "stopKey", "stopRightKey", "electrocuteKey"}));
   EXPECT_EQ(record->get("jumpKey").toString(), "Q");
   EXPECT_EQ(record->get("stopKey").toString(), "LEFT");
   EXPECT_EQ(keysOf(*GamePad::forPlayer(0)), (std::array<std::string, 4>{"A", "W", "D", "S"}));
 
-  // The restart key is never saved, though setting it writes the others.
+  // The restart key is saved with the others, and a slot written before it
+  // was saved (no "electrocuteKey") keeps its default.
   auto first = GamePad::forPlayer(0);
   first->stopKey = "Z";
   first->setElectrocuteKey("X");
-  EXPECT_EQ(keysOf(*GamePad::forPlayer(0)), (std::array<std::string, 4>{"Z", "W", "D", "S"}));
+  EXPECT_EQ(keysOf(*GamePad::forPlayer(0)), (std::array<std::string, 4>{"Z", "W", "D", "X"}));
   first->setStopRightKey("C");
   first->resetControls();
   EXPECT_EQ(keysOf(*first), (std::array<std::string, 4>{"A", "W", "D", "S"}));

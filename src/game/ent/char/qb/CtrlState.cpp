@@ -103,10 +103,7 @@ void CtrlState::runOrStop() {
 void CtrlState::updateFootsteps() {
   if (!p->isOnIce && p->isTouching(GxObject::DOWN) && std::fabs(p->velocity->x) > 1 &&
       stepFrames <= 0) {
-    const std::string id = "step_" + std::to_string(gx::util::GxRandom::intRanged(1, 9));
-    const double volume =
-        Reg::sfxVolume * std::fabs(p->velocity->x / p->maxVelocity->x) * Audio::factor("steps");
-    gx::GxG::sound->play(Audio::getAssetPath(id), volume);
+    Audio::playFootstep(std::fabs(p->velocity->x / p->maxVelocity->x));
     stepFrames = 9 + gx::util::GxRandom::intRanged(0, 2);
   }
   --stepFrames;

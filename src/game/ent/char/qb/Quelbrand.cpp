@@ -111,6 +111,10 @@ void Quelbrand::construct(const std::string& skin, gx::Ref<util::GamePad> bindin
   gib = gx::make<Gib>();
   gib->kill();
   lavaIntensity = 0;
+  crownCounter = gx::make<CrownCounter>();
+  if (Reg::s && Reg::s->hud) Reg::s->hud->add(crownCounter);
+  const auto pad = gp ? static_cast<std::size_t>(gp->idx) : 0;
+  if (Reg::multiplayer && pad < Reg::scores.size()) crownCounter->setScore(Reg::scores[pad]);
 }
 
 void Quelbrand::destroy() {
@@ -190,6 +194,7 @@ void Quelbrand::setPhys() {
 
 void Quelbrand::setCamera(gx::GxCamera* c) {
   cam = gx::Ref<gx::GxCamera>(c);
+  if (crownCounter) crownCounter->setCam(c);
 }
 
 void Quelbrand::setCameraFollow(bool instant) {

@@ -6,6 +6,7 @@
 
 #include "game/ent/char/Char.h"
 #include "game/ent/char/FSM.h"
+#include "game/ent/char/qb/CrownCounter.h"
 #include "game/util/GamePad.h"
 #include "gx/GxCamera.h"
 #include "gx/tile/GxTilemap.h"
@@ -126,6 +127,8 @@ class Quelbrand : public Char {
   bool justPaused = false;
   // The corpse marker placed by respawn.
   gx::Ref<Gib> gib;
+  // This player's race wins, drawn in his own view.
+  gx::Ref<CrownCounter> crownCounter;
   double lavaIntensity = 0;
   bool startSoaring = false;
   double timeSinceLastLanded = 0;
