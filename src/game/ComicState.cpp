@@ -234,9 +234,8 @@ int ComicState::readController() {
 }
 
 void ComicState::readKeys(int request) {
-  const auto& keys = GxG::keys;
-  const auto pressed = [&keys](const std::vector<std::string>& names) {
-    return keys && keys->anyJustPressed(names);
+  const auto pressed = [](const std::vector<std::string>& names) {
+    return GxG::keys && GxG::keys->anyJustPressed(names);
   };
   if (pressed({"LEFT", "A"})) {
     previous();

@@ -7,6 +7,7 @@
 #include "game/Audio.h"
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/mortar/AmmoGroup.h"
 #include "game/ent/mortar/MortarBall.h"
@@ -15,7 +16,6 @@
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "runtime/ClassBuilder.h"
-#include "game/ent/EntGroup.h"
 
 namespace game::ent::mortar {
 

@@ -6,6 +6,7 @@
 #include "game/AchievementEvent.h"
 #include "game/PlayState.h"
 #include "game/Reg.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/char/FSM.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/ShakeHeadState.h"
@@ -14,7 +15,6 @@
 #include "game/ent/mortar/TorchFireTrail.h"
 #include "game/util/ArtifactFix.h"
 #include "runtime/ClassBuilder.h"
-#include "game/ent/EntGroup.h"
 
 namespace game::ent::mortar {
 

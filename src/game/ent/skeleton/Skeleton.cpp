@@ -1,5 +1,5 @@
-#include "game/ent/EntGroup.h"
 #include "game/ent/skeleton/Skeleton.h"
+#include "game/ent/EntGroup.h"
 
 #include <cmath>
 #include <vector>

@@ -11,10 +11,10 @@
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxSubState.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "runtime/ClassBuilder.h"
-#include "gx/GxSubState.h"
 
 namespace game::ent::skeleton {
 

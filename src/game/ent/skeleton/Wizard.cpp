@@ -7,6 +7,8 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/ent/Boss.h"
+#include "game/ent/Darkness.h"
+#include "game/ent/EntGroup.h"
 #include "game/ent/char/FSM.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
@@ -15,8 +17,6 @@
 #include "gx/effects/particles/GxEmitter.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "runtime/ClassBuilder.h"
-#include "game/ent/EntGroup.h"
-#include "game/ent/Darkness.h"
 
 namespace game::ent::skeleton {
 
