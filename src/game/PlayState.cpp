@@ -1,4 +1,5 @@
 #include "game/PlayState.h"
+#include "game/ComicState.h"
 
 #include <algorithm>
 #include <array>
@@ -454,6 +455,10 @@ void PlayState::openPortalMenu() {
 
 void PlayState::openWinState() {
   GxG::switchState(gx::make<menu::WinState>(gx::Ref<PlayState>(this)));
+}
+
+void PlayState::openEndComic() {
+  openSubState(gx::make<ComicState>(ComicState::END));
 }
 
 void PlayState::startNextLevel() {

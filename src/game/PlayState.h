@@ -81,6 +81,8 @@ class PlayState : public gx::GxState {
   void openLevelIntro();
   void openPortalMenu();
   void openWinState();
+  // The story's ending, opened over the level once the final boss is beaten.
+  void openEndComic();
   // The level after the current one, or the menus after the last.
   static void startNextLevel();
 

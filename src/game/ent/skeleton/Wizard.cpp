@@ -101,7 +101,7 @@ void Wizard::openEnding() {
   gx::GxG::cameras->fade(0xFFFFFFFF, 1, false, [opened] {
     if (*opened || !Reg::s) return;
     *opened = true;
-    Reg::s->openWinState();
+    Reg::s->openEndComic();
   });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ComicState.h"
 #include "game/Reg.h"
 #include "game/ent/ObjectLevel.h"
 #include "game/ent/skeleton/Sequence.h"
@@ -75,11 +76,15 @@ TEST_F(WizardTest, MeetingPunchAndEndingOpenTheNextScreen) {
   EXPECT_EQ(wizard.acceleration->y, 800);
   EXPECT_FALSE(gametest::listed(play().ents.get(), &wizard));
   EXPECT_TRUE(gametest::listed(play().onTop.get(), &wizard));
-  // 4 s later the white fade, after it the ending: the play state is left.
-  game::PlayState* playing = &play();
-  const int left = framesUntil([&] { return run->state().get() != playing; }, 400);
+  // 4 s later the white fade, after it the ending comic over the level.
+  const auto ending = [&] {
+    auto* comic = dynamic_cast<game::ComicState*>(play().subState.get());
+    return comic && comic->context == game::ComicState::END;
+  };
+  const int left = framesUntil(ending, 400);
   ASSERT_GT(left, 0);
   EXPECT_NEAR(left * 0.016, 5, 0.1);
+  EXPECT_EQ(run->state().get(), &play());
 }
 
 }  // namespace
