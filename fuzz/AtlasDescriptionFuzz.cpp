@@ -7,6 +7,7 @@
 
 #include "gx/EngineRegistration.h"
 #include "gx/util/loaders/TexturePackerData.h"
+#include "runtime/Error.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   gx::registerEngineClasses();

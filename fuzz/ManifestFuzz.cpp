@@ -9,6 +9,7 @@
 #include "game/DefaultAssetLibrary.h"
 #include "game/Registration.h"
 #include "platform/Lib.h"
+#include "runtime/Make.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   game::registerGameClasses();

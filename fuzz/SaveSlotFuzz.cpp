@@ -19,6 +19,7 @@
 #include "gx/util/GxSave.h"
 #include "gx/util/GxSaveWriter.h"
 #include "platform/SharedObject.h"
+#include "runtime/Record.h"
 
 namespace {
 
