@@ -130,8 +130,13 @@ void MortarBall::blast() {
 void MortarBall::kill() {
   if (Reg::s && Reg::s->toCollide) Reg::s->toCollide->remove(gx::Ref<gx::GxBasic>(this), true);
   if (killTimer) killTimer->cancel();
+  // The timer's callback holds this shell: keeping the timer would keep both.
+  killTimer = nullptr;
   for (MortarEmitter* trail : {smokeTrail1.get(), smokeTrail2.get(), fireTrail.get()})
     if (trail) trail->kill();
+  // A trail keeps its shell as its parent; letting go of the trails here
+  // breaks that cycle once the shell is done with them.
+  smokeTrail1 = smokeTrail2 = fireTrail = nullptr;
   GxSprite::kill();
 }
 
