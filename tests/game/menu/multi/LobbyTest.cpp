@@ -7,6 +7,7 @@
 #include "Golden.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
+#include "game/menu/LvlMenu.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/ControlsMenu.h"
@@ -274,6 +275,57 @@ TEST_F(LobbyTest, TwoReadyPlayersStartTheCountdownAndTheModeChoiceOpensAbout6Poi
   // 5.6 s of messages, 0.5 s of white, 0.33 s of fade-out: about 6.4 s.
   EXPECT_NEAR(frames * 0.016, 6.4, 0.25);
   EXPECT_GE(plays("gem"), gems + 4);
+}
+
+TEST_F(LobbyTest, EachModeResetsTheScoresOpensTheMatchsSelectionAndBackKeepsEveryoneReady) {
+  MultiMenu* lobby = openLobby();
+  stop(0);
+  stop(1);
+  land();
+  jump(0);
+  jump(1);
+  GameModeMenu* modes = nullptr;
+  for (int n = 0; n < 1000 && !modes; ++n) {
+    run->frame();
+    modes = dynamic_cast<GameModeMenu*>(lobby->subState.get());
+  }
+  ASSERT_TRUE(modes);
+  settle();
+  const struct {
+    const char* name;
+    void (GameModeMenu::*pick)();
+    std::int32_t mode;
+  } picks[] = {{"JOURNEY", &GameModeMenu::onJourney, game::Reg::JOURNEY},
+               {"RACE", &GameModeMenu::onRace, game::Reg::RACE},
+               {"MARATHON", &GameModeMenu::onMarathon, game::Reg::MARATHON}};
+  for (const auto& p : picks) {
+    SCOPED_TRACE(p.name);
+    game::Reg::scores = {1, 2, 1, 0};  // a finished match
+    (modes->*p.pick)();
+    run->frames(3);
+    EXPECT_EQ(game::Reg::gameMode, p.mode);
+    EXPECT_EQ(game::Reg::scores, (std::vector<std::int32_t>{0, 0, 0, 0}));
+    auto* selection = dynamic_cast<game::menu::LvlMenu*>(modes->subState.get());
+    ASSERT_TRUE(selection);
+    EXPECT_TRUE(selection->isMultiSelectContext);
+    EXPECT_FALSE(selection->isMultiInGameContext);
+    settle();
+    selection->onBack();  // back to the mode choice
+    run->frames(3);
+    EXPECT_FALSE(modes->subState);
+    settle();
+    EXPECT_EQ(modes->alpha, 1);
+  }
+
+  const int gems = plays("gem");
+  modes->onBack();
+  run->frames(60);
+  EXPECT_FALSE(lobby->subState);
+  EXPECT_EQ(lobby->alpha, 1);
+  EXPECT_TRUE(slot(0).display->chosen);
+  EXPECT_TRUE(slot(1).display->chosen);
+  EXPECT_TRUE(lobby->countingDown);
+  EXPECT_EQ(plays("gem"), gems) << "no new countdown";
 }
 
 TEST_F(LobbyTest, ACancelDuringTheCountdownStopsItAndReadyingAgainRestartsIt) {
