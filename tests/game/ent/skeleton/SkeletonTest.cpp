@@ -28,7 +28,8 @@ using gametest::entsOf;
 
 const std::map<char, Drawn> BOSS = {
     {'K', {"skeleton.Skeleton", ""}},
-    {'N', {"skeleton.Skeleton", gametest::property("noportal", "true")}}};
+    {'N', {"skeleton.Skeleton", gametest::property("noportal", "true")}},
+    {'T', {"Teleporter", ""}}};
 
 const std::vector<std::string> ARENA = {
     "................................", "................................",
@@ -157,6 +158,25 @@ TEST_F(SkeletonTest, ProgressReportsMoveTheScriptOnAndTheFinalFreezesIt) {
   play().resetEnts();
   EXPECT_EQ(s.curStage, 0);
   EXPECT_DOUBLE_EQ(s.sequence->maxTime, 2.05);
+}
+
+TEST_F(SkeletonTest, ATeleportOnTheWayMovesTheSkullToStageOne) {
+  start(drawnLevelWith(
+      {
+          "................................................",
+          "................................................",
+          "................................................",
+          "...S...T......T.........................K.......",
+          "################################################",
+      },
+      BOSS));
+  Skeleton& s = boss();
+  ASSERT_GT(framesUntil([&] { return hero().bossDmg == 1; }, 400), 0);
+  EXPECT_EQ(s.curStage, 1);
+  EXPECT_DOUBLE_EQ(s.sequence->maxTime, 1.05);
+  EXPECT_EQ(s.sequence->actions.size(), 3u);
+  // The half-second pause of the new script (its first step may have run).
+  EXPECT_NEAR(s.sequence->curTime, -0.5, 1.0 / 62 + 1e-9);
 }
 
 TEST_F(SkeletonTest, APlayerInsideTheHeadIsEatenAndTheJawFreezes) {

@@ -69,6 +69,23 @@ TEST_F(WizardTest, TheFinalSkullCarriesTheWizardForOnePlayer) {
   EXPECT_EQ(wizard->y + wizard->height, boss.y);
 }
 
+TEST_F(WizardTest, InAMatchTheFinalSkullCarriesAPlainExit) {
+  joinPlayers(2);
+  start(drawnLevelWith(
+      {
+          "................................",
+          "................................",
+          "................................",
+          "...S...................F........",
+          "################################",
+      },
+      CAST));
+  Skeleton& boss = *entsOf<Skeleton>(play()).at(0);
+  ASSERT_TRUE(boss.portal);
+  EXPECT_FALSE(dynamic_cast<Wizard*>(boss.portal.get()));
+  EXPECT_EQ(play().portal.get(), boss.portal.get());
+}
+
 TEST_F(WizardTest, MeetingPunchAndEndingOpenTheNextScreen) {
   start(drawnLevelWith(
       {
