@@ -29,6 +29,13 @@ const std::map<char, Drawn> CAST = {
     {'F', {"skeleton.Skeleton", property("final", "true")}},
 };
 
+// The final skull, the hero far to its left.
+const std::vector<std::string> FINAL_ARENA = {
+    "................................", "................................",
+    "................................", "...S...................F........",
+    "################################",
+};
+
 class WizardTest : public gametest::PlayFixture {};
 
 // The two test levels of the final meeting: the wizard stands on the floor
@@ -48,15 +55,7 @@ void PrintTo(const WizardLevel& level, std::ostream* out) {
 class WizardLevelTest : public WizardTest, public ::testing::WithParamInterface<WizardLevel> {};
 
 TEST_F(WizardTest, TheFinalSkullCarriesTheWizardForOnePlayer) {
-  start(drawnLevelWith(
-      {
-          "................................",
-          "................................",
-          "................................",
-          "...S...................F........",
-          "################################",
-      },
-      CAST));
+  start(drawnLevelWith(FINAL_ARENA, CAST));
   Skeleton& boss = *entsOf<Skeleton>(play()).at(0);
   auto* wizard = dynamic_cast<Wizard*>(boss.portal.get());
   ASSERT_TRUE(wizard);
@@ -71,15 +70,7 @@ TEST_F(WizardTest, TheFinalSkullCarriesTheWizardForOnePlayer) {
 
 TEST_F(WizardTest, InAMatchTheFinalSkullCarriesAPlainExit) {
   joinPlayers(2);
-  start(drawnLevelWith(
-      {
-          "................................",
-          "................................",
-          "................................",
-          "...S...................F........",
-          "################################",
-      },
-      CAST));
+  start(drawnLevelWith(FINAL_ARENA, CAST));
   Skeleton& boss = *entsOf<Skeleton>(play()).at(0);
   ASSERT_TRUE(boss.portal);
   EXPECT_FALSE(dynamic_cast<Wizard*>(boss.portal.get()));
