@@ -66,6 +66,12 @@ class LevelRun {
   // game's classes, the replay input, and save slots kept in `saveDir` so a
   // play never touches the player's own.
   static void prepareProgram(const std::string& saveDir);
+  // A save folder for one run of a program, named after the program and the
+  // process: several runs at once (one solver per level, say) must not share
+  // a folder that the first to end removes under the others.
+  static std::string programSaveDir(const std::string& program);
+  // Removes that folder; a failure only leaves it behind.
+  static void removeSaveDir(const std::string& saveDir);
 };
 
 }  // namespace levels

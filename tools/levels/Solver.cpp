@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace levels {
 
@@ -11,6 +12,24 @@ namespace {
 // the window one is tried.
 constexpr int STOP_LENGTHS[] = {6, 15, 30};
 constexpr int STOP_EVERY = 3;
+// Braking in the air, after the last footing before a death: short holds,
+// every other frame of the first part of the flight, which is when a brake
+// still puts the hero down on a narrow top instead of past it.
+constexpr int AIR_STOP_LENGTHS[] = {3, 8};
+constexpr int AIR_STOP_EVERY = 2;
+constexpr int AIR_FRAMES = 36;
+
+// The plan up to `frame` and a hold of stop of each length from there.
+template <std::size_t N>
+void addStops(const InputPlan& plan, int frame, const int (&lengths)[N],
+              std::vector<std::pair<InputPlan, int>>& tries) {
+  for (int length : lengths) {
+    InputPlan stop = plan;
+    stop.cut(frame);
+    stop.hold(frame, length, InputPlan::STOP);
+    tries.emplace_back(stop, frame + length);
+  }
+}
 
 }  // namespace
 
@@ -60,22 +79,27 @@ std::vector<Solver::Candidate> Solver::changes(const InputPlan& plan, const RunR
     jump.cut(t);
     jump.tapJump(t);
     tries.emplace_back(jump, t + 1);
-    if ((trouble - t) % STOP_EVERY == 0) {
-      for (int length : STOP_LENGTHS) {
-        InputPlan stop = plan;
-        stop.cut(t);
-        stop.hold(t, length, InputPlan::STOP);
-        tries.emplace_back(stop, t + length);
-      }
-    }
-    for (auto& [p, next] : tries) {
-      if (plays_ >= options_.budget || found_) return out;
-      RunResult r = playOf(p);
-      if (r.inTime()) found_ = p;
-      out.push_back({std::move(p), r, next});
-    }
+    if ((trouble - t) % STOP_EVERY == 0) addStops(plan, t, STOP_LENGTHS, tries);
+    if (!tryAll(tries, out)) return out;
+  }
+  if (result.end != RunResult::End::DIED) return out;
+  const int airEnd = std::min(result.frames, trouble + AIR_FRAMES);
+  for (int t = std::max(from, trouble); t < airEnd; t += AIR_STOP_EVERY) {
+    std::vector<std::pair<InputPlan, int>> tries;
+    addStops(plan, t, AIR_STOP_LENGTHS, tries);
+    if (!tryAll(tries, out)) return out;
   }
   return out;
+}
+
+bool Solver::tryAll(std::vector<std::pair<InputPlan, int>>& tries, std::vector<Candidate>& out) {
+  for (auto& [p, next] : tries) {
+    if (plays_ >= options_.budget || found_) return false;
+    RunResult r = playOf(p);
+    if (r.inTime()) found_ = p;
+    out.push_back({std::move(p), r, next});
+  }
+  return true;
 }
 
 bool Solver::search(const InputPlan& plan, const RunResult& result, int from, int depth) {
