@@ -106,6 +106,7 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
     if (watch && input->played > before) watch(result.frames, hero);
     if (hero.isTouching(gx::GxObject::DOWN)) {
       result.groundFrame = result.frames;
+      if (!hero.isOnLava) result.safeGroundFrame = result.frames;
       if (play->portal)
         result.closestFooting = std::min(result.closestFooting, distance(hero, *play->portal));
     }

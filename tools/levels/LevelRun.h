@@ -30,6 +30,8 @@ struct RunResult {
   double closestFooting = std::numeric_limits<double>::infinity();
   // The last frame in which the hero stood on something.
   int groundFrame = 0;
+  // The last frame in which it stood on something other than lava.
+  int safeGroundFrame = 0;
   // Where the hero was when the play ended.
   double heroX = 0;
   double heroY = 0;

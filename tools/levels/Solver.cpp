@@ -70,26 +70,37 @@ std::vector<Solver::Candidate> Solver::changes(const InputPlan& plan, const RunR
                                                int from) {
   // Where it went wrong: the last footing before the death, or the last
   // frame that got nearer.
-  const int trouble =
-      result.end == RunResult::End::DIED ? result.groundFrame + 1 : result.closestFrame + 1;
+  const bool died = result.end == RunResult::End::DIED;
+  const int trouble = died ? result.groundFrame + 1 : result.closestFrame + 1;
   std::vector<Candidate> out;
-  for (int t = trouble - 1; t >= std::max(from, trouble - options_.window); --t) {
+  if (!tryWindow(plan, trouble, trouble, from, out) || !died) return out;
+  // A hero that burns on lava stands on something up to its death; the
+  // mistake was made on the last safe footing before it, or in the flight
+  // from there.
+  const int safe = result.safeGroundFrame + 1;
+  if (safe < trouble && !tryWindow(plan, safe, trouble - options_.window, from, out)) return out;
+  const int airEnd = std::min(result.frames, safe + AIR_FRAMES);
+  for (int t = std::max(from, safe); t < airEnd; t += AIR_STOP_EVERY) {
+    std::vector<std::pair<InputPlan, int>> tries;
+    addStops(plan, t, AIR_STOP_LENGTHS, tries);
+    if (!tryAll(tries, out)) return out;
+  }
+  return out;
+}
+
+bool Solver::tryWindow(const InputPlan& plan, int trouble, int covered, int from,
+                       std::vector<Candidate>& out) {
+  for (int t = std::min(trouble, covered) - 1; t >= std::max(from, trouble - options_.window);
+       --t) {
     std::vector<std::pair<InputPlan, int>> tries;
     InputPlan jump = plan;
     jump.cut(t);
     jump.tapJump(t);
     tries.emplace_back(jump, t + 1);
     if ((trouble - t) % STOP_EVERY == 0) addStops(plan, t, STOP_LENGTHS, tries);
-    if (!tryAll(tries, out)) return out;
+    if (!tryAll(tries, out)) return false;
   }
-  if (result.end != RunResult::End::DIED) return out;
-  const int airEnd = std::min(result.frames, trouble + AIR_FRAMES);
-  for (int t = std::max(from, trouble); t < airEnd; t += AIR_STOP_EVERY) {
-    std::vector<std::pair<InputPlan, int>> tries;
-    addStops(plan, t, AIR_STOP_LENGTHS, tries);
-    if (!tryAll(tries, out)) return out;
-  }
-  return out;
+  return true;
 }
 
 bool Solver::tryAll(std::vector<std::pair<InputPlan, int>>& tries, std::vector<Candidate>& out) {
