@@ -221,7 +221,12 @@ bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
   if (!objectOrGroup1) objectOrGroup1 = get_state();
   if (!objectOrGroup1) return false;
   if (objectOrGroup2 == objectOrGroup1) objectOrGroup2 = nullptr;
-  system::GxQuadTree::divisions = worldDivisions;
+  // Every pair of a cell is tested, so a crowd gets more divisions than the
+  // world's. The game's tests (a few hundred objects at most, or many
+  // against one) keep the world's divisions and so the same pairs in the
+  // same order.
+  system::GxQuadTree::divisions =
+      std::max(worldDivisions, system::GxQuadTree::divisionsFor(objectOrGroup1, objectOrGroup2));
   Ref<system::GxQuadTree> root = system::GxQuadTree::recycle(
       worldBounds->x, worldBounds->y, worldBounds->width, worldBounds->height);
   // The tree goes back to its free list even when a callback throws.
