@@ -55,7 +55,11 @@ void eachMember(GxBasic* objectOrGroup, Visit&& visit) {
   for (std::int32_t i = 0; i < group->memberCount(); ++i) {
     GxBasic* member = group->memberAt(i);
     if (!member || !member->exists) continue;
-    if (group::GxGroup::resolveGroup(member))
+    // Only these two kinds resolve to a group; the test spares a call per
+    // object.
+    const bool groupKind = member->collisionType == GxBasic::COLLISION_GROUP ||
+                           member->collisionType == GxBasic::COLLISION_SPRITEGROUP;
+    if (groupKind && group::GxGroup::resolveGroup(member))
       eachMember(member, visit);
     else
       visit(member);
