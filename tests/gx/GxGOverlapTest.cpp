@@ -247,6 +247,11 @@ TEST_F(GxGOverlapTest, TheTreeDeepensWithTheCrowd) {
     EXPECT_EQ(gx::system::GxQuadTree::divisions, c.expected)
         << c.direct << " + " << c.nested << " against " << c.second;
   }
+  // In a small world the cells stay at least a pixel wide.
+  GxG::worldBounds->set(0, 0, 10, 10);
+  GxG::overlap(crowd(3000, 3).get());
+  EXPECT_EQ(gx::system::GxQuadTree::divisions, 10);
+  GxG::worldBounds->set(-10, -10, 340, 200);
   // The world's divisions stay the least.
   GxG::worldDivisions = 9;
   GxG::overlap(crowd(40, 1).get());
