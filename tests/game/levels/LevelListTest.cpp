@@ -26,7 +26,7 @@ const std::set<std::string>& requiredNow() {
   static const std::set<std::string> titles = [] {
     std::set<std::string> t = {"DarknessTest", "TestBooster", "TestDarkness",
                                "TestIce",      "TestRain",    "TestSnow"};
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16})
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16})
       t.insert("Death Challenge #" + std::to_string(n));
     // The first fifteen levels of the list.
     const std::vector<std::string> order = LevelFile::order(KESTRANE_SOURCE_DIR);
