@@ -26,11 +26,11 @@ const std::set<std::string>& requiredNow() {
   static const std::set<std::string> titles = [] {
     std::set<std::string> t = {"DarknessTest", "TestBooster", "TestDarkness",
                                "TestIce",      "TestRain",    "TestSnow"};
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16})
-      t.insert("Death Challenge #" + std::to_string(n));
-    // The first fifteen levels of the list.
+    // The first fifteen levels of the list and the sixteen death challenges
+    // at its end.
     const std::vector<std::string> order = LevelFile::order(KESTRANE_SOURCE_DIR);
-    for (std::size_t i = 0; i < order.size() && i < 15; ++i) t.insert(order[i]);
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (i < 15 || i >= 64) t.insert(order[i]);
     return t;
   }();
   return titles;
