@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "gx/GxCamera.h"
@@ -115,7 +116,17 @@ bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
   if (!objectOrGroup1) objectOrGroup1 = get_state();
   if (!objectOrGroup1) return false;
   if (objectOrGroup2 == objectOrGroup1) objectOrGroup2 = nullptr;
-  return system::GxQuadTree::test(*worldBounds, worldDivisions, objectOrGroup1, objectOrGroup2,
+  // Every pair of a cell is tested, so a crowd gets more divisions than the
+  // world's. The game's tests (a few hundred objects at most, or many
+  // against one) keep the world's divisions and so the same pairs in the
+  // same order.
+  // Never so many that the smallest cell's side would round down to nothing
+  // (a tree whose cells could always divide again).
+  const double reach = std::floor((worldBounds->width + worldBounds->height) / 2);
+  const std::int32_t crowd = system::GxQuadTree::divisionsFor(objectOrGroup1, objectOrGroup2);
+  const std::int32_t divisions =
+      std::max(worldDivisions, reach < crowd ? static_cast<std::int32_t>(reach) : crowd);
+  return system::GxQuadTree::test(*worldBounds, divisions, objectOrGroup1, objectOrGroup2,
                                   notifyCallback, processCallback);
 }
 
