@@ -137,10 +137,8 @@ TEST_F(LevelInventoryTest, NamesTheObjectsNoLevelBuilds) {
 // part of the level order (its first 64) has its file; until then the test
 // is skipped and names what is missing and what is unused so far.
 TEST_F(LevelInventoryTest, EveryObjectIsUsedOnceTheStoryIsComplete) {
-  constexpr std::size_t STORY_LEVELS = 64;
-  std::vector<std::string> order = LevelFile::order(KESTRANE_SOURCE_DIR);
-  ASSERT_GE(order.size(), STORY_LEVELS);
-  order.resize(STORY_LEVELS);
+  const std::vector<std::string> order = gametest::storyTitles();
+  ASSERT_EQ(order.size(), 64u);
   std::vector<std::pair<std::string, std::string>> levels;
   for (const LevelFile& file : gametest::levelFiles()) levels.emplace_back(file.title, file.text());
   std::vector<std::string> missing;

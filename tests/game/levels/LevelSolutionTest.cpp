@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "LevelFiles.h"
 #include "game/util/LevelFixture.h"
 #include "levels/LevelFile.h"
@@ -28,6 +31,11 @@ TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
   EXPECT_TRUE(r.reached()) << r.describe();
   EXPECT_GT(r.limit, 0);
   EXPECT_TRUE(!r.wizard || r.ending) << r.describe();
+  // The story ends in its last level, with the wizard.
+  const std::vector<std::string> story = gametest::storyTitles();
+  if (!story.empty() && level.title == story.back()) {
+    EXPECT_TRUE(r.wizard) << r.describe();
+  }
   EXPECT_TRUE(r.inTime()) << r.describe();
 }
 
