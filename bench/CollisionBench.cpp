@@ -7,6 +7,7 @@
 #include "gx/GxG.h"
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
+#include "gx/system/GxQuadTree.h"
 #include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
 #include "support/AllocationCounter.h"
@@ -18,11 +19,12 @@
 // allocations per step once warm (the tree's trees and list nodes come from
 // their free lists). Times are the thread's CPU time.
 //
-// The world grows with the objects while GxG::worldDivisions stays 6, so the
-// tree's smallest cell (a sixth of the world's side at most) grows too: 128
-// px at 250 objects, 256 at 1,000, 512 at 4,000, holding about 4, 16 and 64
-// objects whose pairs are all tested. BM_CollideScaledDivisions raises the
-// divisions with the world's side, so every size keeps 256-pixel cells.
+// The world grows with the objects. GxG::overlap raises the tree's divisions
+// with the count (GxQuadTree::divisionsFor), so the smallest cells hold
+// about as many objects at every size. BM_CollideWorldDivisions runs the
+// same test through the tree with GxG::worldDivisions (6) alone, as before:
+// its cells grow with the world (128 px at 250 objects, 256 at 1,000, 512
+// at 4,000, holding about 4, 16 and 64 objects whose pairs are all tested).
 
 namespace {
 
@@ -103,11 +105,9 @@ double secondsPerStep(World& world, int steps, F&& test) {
   return total / steps;
 }
 
-void collideBench(benchmark::State& state, int divisions) {
+template <class Collide>
+void collideBench(benchmark::State& state, World& world, Collide&& collide) {
   const int count = static_cast<int>(state.range(0));
-  World world(count);
-  GxG::worldDivisions = divisions;
-  auto collide = [&] { return GxG::collide(world.group.get()); };
   // Warm: the free lists hold as many trees and nodes as a step needs.
   secondsPerStep(world, 50, collide);
 
@@ -132,20 +132,29 @@ void collideBench(benchmark::State& state, int divisions) {
   state.counters["all_pairs_ns_per_object"] = allPairsPerStep * 1e9 / count;
   state.counters["x_faster_than_all_pairs"] = allPairsPerStep / perStep;
   state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
-  GxG::worldDivisions = 6;
 }
 
 void BM_Collide(benchmark::State& state) {
-  collideBench(state, 6);
+  World world(static_cast<int>(state.range(0)));
+  collideBench(state, world, [&] { return GxG::collide(world.group.get()); });
+  state.counters["divisions"] = gx::system::GxQuadTree::divisions;
 }
 BENCHMARK(BM_Collide)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-// Six divisions per 2,048 pixels of the world's side (the side at 1,000
-// objects).
-void BM_CollideScaledDivisions(benchmark::State& state) {
-  const double side = std::ceil(std::sqrt(static_cast<double>(state.range(0)))) * 64.0;
-  collideBench(state, std::max(1, static_cast<int>(std::lround(6 * side / 2048))));
+// The same test with the world's six divisions whatever the count.
+void BM_CollideWorldDivisions(benchmark::State& state) {
+  World world(static_cast<int>(state.range(0)));
+  collideBench(state, world, [&] {
+    using gx::system::GxQuadTree;
+    GxQuadTree::divisions = GxG::worldDivisions;
+    Ref<GxQuadTree> root = GxQuadTree::recycle(GxG::worldBounds->x, GxG::worldBounds->y,
+                                               GxG::worldBounds->width, GxG::worldBounds->height);
+    root->load(world.group.get(), nullptr, nullptr, &GxObject::separate);
+    const bool any = root->execute();
+    root->destroy();
+    return any;
+  });
 }
-BENCHMARK(BM_CollideScaledDivisions)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollideWorldDivisions)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -40,6 +41,12 @@
 // movers: 40 saws, 20 flame pits, 10 moving platforms and 10 elevators on
 // four floors, with the four players dying on the first saws and the level
 // restarting. Target: under 1 ms.
+//
+// BM_FourPlayerSkullFrame and BM_FourPlayerMortarFrame are the same frame on
+// a boss level: the skull with its fists, jaw, sparks and trail, or the
+// mortar orc with its torch flames, shells, trails, bursts and markers, the
+// four players running at it, crushed, eaten or blown up, and the level
+// restarting. Target: under 1 ms.
 
 namespace {
 
@@ -60,21 +67,31 @@ std::string heavyLevel() {
   return level;
 }
 
-// Four floors of 160 columns with the traps spread along them; no exit.
-std::string trapLevel() {
-  constexpr int width = 160;
-  constexpr int height = 24;
-  const int floors[] = {6, 12, 18, 23};
+// A level of one tile layer, width x height cells, each row's tile given by
+// rowTile, with the given objects and a time limit of 60 s.
+std::string builtLevel(int width, int height, const std::function<const char*(int)>& rowTile,
+                       const std::string& objects) {
   std::string csv;
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
-      const bool ground =
-          row == floors[0] || row == floors[1] || row == floors[2] || row == floors[3];
-      csv += ground ? "6" : "0";
+      csv += rowTile(row);
       if (row + 1 < height || column + 1 < width) csv += ",";
     }
     csv += "\n";
   }
+  return R"(<?xml version="1.0" encoding="UTF-8"?>)"
+         R"(<map version="1.2" orientation="orthogonal" backgroundcolor="#597dce">)"
+         R"(<properties><property name="time" value="60"/></properties>)"
+         R"(<tileset firstgid="1" name="forest" tilewidth="16" tileheight="16"/>)"
+         R"(<layer name="ground" width=")" +
+         std::to_string(width) + R"(" height=")" + std::to_string(height) +
+         R"("><data encoding="csv">)" + csv + "</data></layer>" +
+         R"(<objectgroup name="objects">)" + objects + "</objectgroup></map>";
+}
+
+// Four floors of 160 columns with the traps spread along them; no exit.
+std::string trapLevel() {
+  const int floors[] = {6, 12, 18, 23};
   std::string objects;
   int id = 0;
   // An object standing on the top edge of the row, centred on the column.
@@ -96,14 +113,25 @@ std::string trapLevel() {
     place("Platform", 20 + 30 * k, floors[2] - 3, slide);
     place("Platform", 20 + 30 * k, floors[3] - 3, slide);
   }
-  return R"(<?xml version="1.0" encoding="UTF-8"?>)"
-         R"(<map version="1.2" orientation="orthogonal" backgroundcolor="#597dce">)"
-         R"(<properties><property name="time" value="60"/></properties>)"
-         R"(<tileset firstgid="1" name="forest" tilewidth="16" tileheight="16"/>)"
-         R"(<layer name="ground" width=")" +
-         std::to_string(width) + R"(" height=")" + std::to_string(height) +
-         R"("><data encoding="csv">)" + csv + "</data></layer>" +
-         R"(<objectgroup name="objects">)" + objects + "</objectgroup></map>";
+  return builtLevel(
+      160, 24,
+      [&](int row) {
+        const bool ground =
+            row == floors[0] || row == floors[1] || row == floors[2] || row == floors[3];
+        return ground ? "6" : "0";
+      },
+      objects);
+}
+
+// A floor of 40 columns with the players' spawn at its left and one boss
+// standing on it further right; the skull builds no exit, so the level runs
+// on.
+std::string bossLevel(const std::string& boss) {
+  return builtLevel(
+      40, 12, [](int row) { return row < 9    ? "0"
+                                   : row == 9 ? "6"
+                                              : "7"; },
+      R"(<object id="1" name="Spawn" x="40" y="152"/>)" + boss);
 }
 
 struct Level {
@@ -178,6 +206,7 @@ void fourPlayerFrames(benchmark::State& state, const std::string& text) {
   state.counters["drawCalls"] = gx::system::layer::TileSheetExt::_DRAWCALLS;
   state.counters["saws"] = static_cast<double>(game::ent::Saw::saws.size());
   state.counters["flamePits"] = static_cast<double>(game::ent::FlamePit::pits.size());
+  state.counters["bosses"] = static_cast<double>(play->bosses.size());
 }
 
 void BM_FourPlayerFrame(benchmark::State& state) {
@@ -194,5 +223,19 @@ void BM_FourPlayerTrapFrame(benchmark::State& state) {
   fourPlayerFrames<false>(state, trapLevel());
 }
 BENCHMARK(BM_FourPlayerTrapFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_FourPlayerSkullFrame(benchmark::State& state) {
+  fourPlayerFrames<false>(
+      state, bossLevel(R"(<object id="2" name="skeleton.Skeleton" x="400" y="152">)"
+                       R"(<properties><property name="noportal" value="true"/></properties>)"
+                       R"(</object>)"));
+}
+BENCHMARK(BM_FourPlayerSkullFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_FourPlayerMortarFrame(benchmark::State& state) {
+  fourPlayerFrames<false>(
+      state, bossLevel(R"(<object id="2" name="mortar.MortarFence" x="400" y="152"/>)"));
+}
+BENCHMARK(BM_FourPlayerMortarFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -137,6 +137,7 @@
 #include "game/menu/multi/SkinDisplay.h"
 #include "game/util/AutoDestroyGxEmitter.h"
 #include "game/util/GamePad.h"
+#include "game/util/KeyBinding.h"
 #include "game/util/MultiScaleMode.h"
 #include "game/util/MusicManager.h"
 #include "game/util/TiledLoader.h"
@@ -224,6 +225,7 @@ void registerGameClasses() {
   ent::Lightning::registerClass();
   util::TrackFader::registerClass();
   util::MusicManager::registerClass();
+  util::KeyBinding::registerClass();
   util::GamePad::registerClass();
   util::TiledLoader::registerClass();
   menu::LvlData::registerClass();

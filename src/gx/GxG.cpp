@@ -221,7 +221,16 @@ bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
   if (!objectOrGroup1) objectOrGroup1 = get_state();
   if (!objectOrGroup1) return false;
   if (objectOrGroup2 == objectOrGroup1) objectOrGroup2 = nullptr;
-  system::GxQuadTree::divisions = worldDivisions;
+  // Every pair of a cell is tested, so a crowd gets more divisions than the
+  // world's. The game's tests (a few hundred objects at most, or many
+  // against one) keep the world's divisions and so the same pairs in the
+  // same order.
+  // Never so many that the smallest cell's side would round down to nothing
+  // (a tree whose cells could always divide again).
+  const double reach = std::floor((worldBounds->width + worldBounds->height) / 2);
+  const std::int32_t crowd = system::GxQuadTree::divisionsFor(objectOrGroup1, objectOrGroup2);
+  system::GxQuadTree::divisions =
+      std::max(worldDivisions, reach < crowd ? static_cast<std::int32_t>(reach) : crowd);
   Ref<system::GxQuadTree> root = system::GxQuadTree::recycle(
       worldBounds->x, worldBounds->y, worldBounds->width, worldBounds->height);
   // The tree goes back to its free list even when a callback throws.

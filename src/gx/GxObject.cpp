@@ -303,14 +303,22 @@ struct AxisView {
   }
   // The start and end positions of this frame's motion on this axis and
   // everything between; across the axis the x pass uses the previous y, the y
-  // pass the current x.
+  // pass the current x. Written field by field: this runs for every tile an
+  // object meets.
   void sweep(util::GxRect* r, const GxObject* o, double motion) const {
     const double start = pos(o) - (motion > 0 ? motion : 0);
     const double length = size(o) + (motion > 0 ? motion : -motion);
-    if (vertical)
-      r->set(o->x, start, o->get_width(), length);
-    else
-      r->set(start, o->last->y, length, o->get_height());
+    if (vertical) {
+      r->x = o->x;
+      r->y = start;
+      r->width = o->get_width();
+      r->height = length;
+    } else {
+      r->x = start;
+      r->y = o->last->y;
+      r->width = length;
+      r->height = o->get_height();
+    }
   }
   // The side facing towards greater positions, and the one facing back.
   std::int32_t highSide() const { return vertical ? GxObject::DOWN : GxObject::RIGHT; }
@@ -334,7 +342,9 @@ bool separateAlong(GxObject* a, GxObject* b, const AxisView& axis,
   util::GxRect* second = GxObject::_secondSeparateGxRect.get();
   axis.sweep(first, a, motionA);
   axis.sweep(second, b, motionB);
-  if (!first->overlaps(second)) return false;
+  if (!(second->x + second->width > first->x && first->x + first->width > second->x &&
+        second->y + second->height > first->y && first->y + first->height > second->y))
+    return false;
 
   const double maxOverlap = absA + absB + GxObject::SEPARATE_BIAS;
   double overlap;

@@ -220,10 +220,18 @@ void BitmapData::copyChannel(const BitmapData& source, const Rectangle& sourceRe
 void BitmapData::colorTransform(const Rectangle& rect, const ColorTransform& t) {
   int x0, y0, x1, y1;
   if (!clip(rect, x0, y0, x1, y1)) return;
+  // A run of one colour, most often the clear background of a trail, costs
+  // one transform: a trail is faded this way every frame.
+  std::uint32_t lastIn = 0;
+  std::uint32_t lastOut = fix(PixelBlend::transform(t, lastIn));
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       std::uint32_t& p = pixels_[static_cast<size_t>(y) * width_ + x];
-      p = fix(PixelBlend::transform(t, p));
+      if (p != lastIn) {
+        lastIn = p;
+        lastOut = fix(PixelBlend::transform(t, p));
+      }
+      p = lastOut;
     }
   }
   changed();

@@ -50,10 +50,10 @@ TEST_F(RegTest, WithoutASaveTheOptionsKeepTheirDefaults) {
   expectDefaults();
   ASSERT_TRUE(Reg::singlePlayerGP);
   EXPECT_TRUE(Reg::singlePlayerGP->isSinglePlayer);
-  EXPECT_EQ(Reg::singlePlayerGP->stopKey, "A");
-  EXPECT_EQ(Reg::singlePlayerGP->jumpKey, "W");
-  EXPECT_EQ(Reg::singlePlayerGP->stopRightKey, "D");
-  EXPECT_EQ(Reg::singlePlayerGP->electrocuteKey, "S");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->stopKey, "A");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->jumpKey, "W");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->stopRightKey, "D");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->electrocuteKey, "S");
 }
 
 TEST_F(RegTest, OptionsWrittenInOneRunAreReadInTheNext) {
@@ -65,8 +65,8 @@ TEST_F(RegTest, OptionsWrittenInOneRunAreReadInTheNext) {
   Reg::zoom = 3;
   Reg::lvlPage = 4;
   Reg::langIdx = 3;
-  Reg::singlePlayerGP->jumpKey = "SPACE";
-  Reg::singlePlayerGP->electrocuteKey = "R";
+  Reg::singlePlayerGP->keys->jumpKey = "SPACE";
+  Reg::singlePlayerGP->keys->electrocuteKey = "R";
   Reg::saveOpts();
   ASSERT_TRUE(gametest::fs::exists(slot("quelbrand")));
 
@@ -79,9 +79,9 @@ TEST_F(RegTest, OptionsWrittenInOneRunAreReadInTheNext) {
   EXPECT_EQ(Reg::zoom, 3);
   EXPECT_EQ(Reg::lvlPage, 4);
   EXPECT_EQ(Reg::langIdx, 3);
-  EXPECT_EQ(Reg::singlePlayerGP->jumpKey, "SPACE");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->jumpKey, "SPACE");
   // The restart key is saved with the others.
-  EXPECT_EQ(Reg::singlePlayerGP->electrocuteKey, "R");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->electrocuteKey, "R");
 }
 
 TEST_F(RegTest, ValuesOfTheWrongTypeCountAsMissing) {
@@ -96,7 +96,7 @@ TEST_F(RegTest, ValuesOfTheWrongTypeCountAsMissing) {
          {"controls", "not an array"}});
   Reg::loadOpts();
   expectDefaults();
-  EXPECT_EQ(Reg::singlePlayerGP->stopKey, "A");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->stopKey, "A");
 }
 
 TEST_F(RegTest, OutOfRangeValuesAreBroughtIntoRange) {
@@ -231,7 +231,7 @@ TEST_F(RegTest, SavesThatFailAreReportedToTheGame) {
 TEST_F(RegTest, SavingControlsReplacesWhatIsNoArray) {
   store({{"controls", 42}});
   auto pad = gx::make<game::util::GamePad>(2, "LEFT", "UP", "RIGHT", "DOWN");
-  pad->stopKey = "Q";
+  pad->keys->stopKey = "Q";
   pad->save();
   ASSERT_TRUE(gx::GxG::save->bind("quelbrand"));
   gx::Array* controls = gx::GxG::save->data.asRecord()->get("controls").asArray();
@@ -242,10 +242,10 @@ TEST_F(RegTest, SavingControlsReplacesWhatIsNoArray) {
   gx::GxG::save->destroy();
 
   auto again = gx::make<game::util::GamePad>(2, "LEFT", "UP", "RIGHT", "DOWN");
-  EXPECT_EQ(again->stopKey, "Q");
-  EXPECT_EQ(again->jumpKey, "UP");
+  EXPECT_EQ(again->keys->stopKey, "Q");
+  EXPECT_EQ(again->keys->jumpKey, "UP");
   auto first = gx::make<game::util::GamePad>(0, "A", "W", "D", "S");
-  EXPECT_EQ(first->stopKey, "A");
+  EXPECT_EQ(first->keys->stopKey, "A");
 }
 
 TEST_F(RegTest, GameModeAndEventsWithoutALevel) {

@@ -53,6 +53,19 @@ class GxGOverlapTest : public ::testing::Test {
            b->y + b->height > a->y;
   }
 
+  // Every pair of the group's members whose current areas overlap, each in
+  // address order.
+  static std::set<Pair> overlappingPairs(const GxGroup& group) {
+    std::set<Pair> pairs;
+    for (int i = 0; i < group.length; ++i)
+      for (int j = i + 1; j < group.length; ++j) {
+        auto* a = static_cast<GxObject*>(group.members[i].get());
+        auto* b = static_cast<GxObject*>(group.members[j].get());
+        if (overlapping(a, b)) pairs.emplace(std::min(a, b), std::max(a, b));
+      }
+    return pairs;
+  }
+
   std::array<double, 4> saved{};
 };
 
@@ -73,13 +86,7 @@ TEST_F(GxGOverlapTest, AGroupAgainstItselfReportsEveryOverlappingPairAndNoOther)
   std::set<Pair> pairs = reported(group.get());
   std::set<Pair> unordered;
   for (auto [a, b] : pairs) unordered.emplace(std::min(a, b), std::max(a, b));
-  std::set<Pair> expected;
-  for (int i = 0; i < group->length; ++i)
-    for (int j = i + 1; j < group->length; ++j) {
-      auto* a = static_cast<GxObject*>(group->members[i].get());
-      auto* b = static_cast<GxObject*>(group->members[j].get());
-      if (overlapping(a, b)) expected.emplace(std::min(a, b), std::max(a, b));
-    }
+  const std::set<Pair> expected = overlappingPairs(*group);
   ASSERT_GT(expected.size(), 20u);
   EXPECT_EQ(unordered, expected);
 }
@@ -204,6 +211,66 @@ TEST_F(GxGOverlapTest, ACallbackMayStartAnotherTest) {
   }));
   EXPECT_EQ(outer, 2);
   EXPECT_EQ(inner, 2);
+}
+
+// Objects of 2 to 6 pixels moved by up to 3 pixels this frame, all inside
+// the world, so that a crowd of them overlaps here and there.
+Ref<GxGroup> crowd(int count, std::int32_t seed) {
+  using gx::util::GxRandom;
+  GxRandom::set_globalSeed(seed);
+  auto group = gx::make<GxGroup>();
+  for (int i = 0; i < count; ++i) {
+    Ref<GxObject> o =
+        gx::make<GxObject>(GxRandom::floatRanged(-5, 320), GxRandom::floatRanged(-5, 180),
+                           GxRandom::floatRanged(2, 6), GxRandom::floatRanged(2, 6));
+    o->last->set(o->x - GxRandom::floatRanged(-3, 3), o->y - GxRandom::floatRanged(-3, 3));
+    o->velocity->set(GxRandom::floatRanged(-90, 90), GxRandom::floatRanged(-90, 90));
+    group->add(o);
+  }
+  return group;
+}
+
+// Every pair of a cell is tested, so the tree deepens with the crowd: a few
+// hundred objects keep the world's six divisions, a crowd gets more, members
+// of nested groups count too, and a crowd against one object tests few
+// pairs, so it keeps six as well.
+TEST_F(GxGOverlapTest, TheTreeDeepensWithTheCrowd) {
+  struct Case {
+    int direct, nested, second, expected;  // second: -1 for a group against itself
+  };
+  for (const Case c : {Case{40, 0, -1, 6}, Case{500, 76, -1, 6}, Case{500, 77, -1, 7},
+                       Case{1000, 3000, -1, 16}, Case{4000, 0, 1, 6}, Case{1500, 0, 1500, 10}}) {
+    Ref<GxGroup> group = crowd(c.direct, 7);
+    group->add(crowd(c.nested, 8));
+    Ref<GxGroup> second = c.second < 0 ? nullptr : crowd(c.second, 9);
+    GxG::overlap(group.get(), second.get());
+    EXPECT_EQ(gx::system::GxQuadTree::divisions, c.expected)
+        << c.direct << " + " << c.nested << " against " << c.second;
+  }
+  // In a small world the cells stay at least a pixel wide.
+  GxG::worldBounds->set(0, 0, 10, 10);
+  GxG::overlap(crowd(3000, 3).get());
+  EXPECT_EQ(gx::system::GxQuadTree::divisions, 10);
+  GxG::worldBounds->set(-10, -10, 340, 200);
+  // The world's divisions stay the least.
+  GxG::worldDivisions = 9;
+  GxG::overlap(crowd(40, 1).get());
+  EXPECT_EQ(gx::system::GxQuadTree::divisions, 9);
+  GxG::worldDivisions = 6;
+}
+
+TEST_F(GxGOverlapTest, ACrowdStillReportsEveryOverlappingPair) {
+  Ref<GxGroup> group = crowd(3000, 42);
+  std::vector<Pair> pairs;
+  // Pairs that only meet in their sweeps are reported too; those are left
+  // out here.
+  GxG::overlap(group.get(), nullptr, [&](GxObject* a, GxObject* b) {
+    if (overlapping(a, b)) pairs.emplace_back(std::min(a, b), std::max(a, b));
+  });
+  ASSERT_GT(gx::system::GxQuadTree::divisions, GxG::worldDivisions);
+  const std::set<Pair> expected = overlappingPairs(*group);
+  ASSERT_GT(expected.size(), 200u);
+  EXPECT_EQ(std::set<Pair>(pairs.begin(), pairs.end()), expected);
 }
 
 TEST_F(GxGOverlapTest, AMemberThatIsNotAnObjectStopsTheTestWithAnError) {

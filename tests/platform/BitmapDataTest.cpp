@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/BitmapData.h"
+#include "platform/PixelBlend.h"
 #include "runtime/Error.h"
 #include "runtime/Make.h"
 
@@ -95,6 +97,31 @@ TEST(BitmapDataTest, CopyPixelsClipsBothSidesAndHandlesOverlap) {
   auto b = gx::make<BitmapData>(1, 1, true, 0u);
   b->copyPixels(*a, a->rect(), Point(), mask.get(), nullptr, false);
   EXPECT_EQ(b->getPixel32(0, 0), 0x80FFFFFFu);
+}
+
+// A colour transform of runs and changes of colour, a clear pixel first, gives
+// every pixel what the transform gives it alone, on a bitmap with alpha and
+// on one without.
+TEST(BitmapDataTest, ColorTransformGivesEachPixelItsOwnResultAcrossRuns) {
+  const std::vector<std::uint32_t> row = {0u,          0x80FF4020u, 0x80FF4020u, 0u,
+                                          0xFF102030u, 0xFF102030u, 0x80FF4020u, 0u};
+  const ColorTransform trail(1, 1, 1, 0.8, 0, -100, -42, 0);
+  for (const bool transparent : {true, false}) {
+    SCOPED_TRACE(transparent);
+    const auto width = static_cast<std::int32_t>(row.size());
+    auto bmp = gx::make<BitmapData>(width, 2, transparent, 0u);
+    for (std::int32_t x = 0; x < width; ++x) bmp->setPixel32(x, 0, row[x]);
+    std::vector<std::uint32_t> before;
+    for (std::int32_t y = 0; y < 2; ++y)
+      for (std::int32_t x = 0; x < width; ++x) before.push_back(bmp->getPixel32(x, y));
+    bmp->colorTransform(bmp->rect(), trail);
+    for (std::int32_t y = 0; y < 2; ++y)
+      for (std::int32_t x = 0; x < width; ++x) {
+        std::uint32_t want = platform::PixelBlend::transform(trail, before[y * width + x]);
+        if (!transparent) want |= 0xFF000000u;
+        EXPECT_EQ(bmp->getPixel32(x, y), want) << x << ", " << y;
+      }
+  }
 }
 
 TEST(BitmapDataTest, FillColorTransformAndChannelCopy) {

@@ -50,6 +50,19 @@ std::vector<std::string> LevelFile::order(const fs::path& root) {
   return titles;
 }
 
+const std::vector<std::string>& LevelFile::others() {
+  static const std::vector<std::string> titles = {
+      "DarknessTest", "MultiMenu", "Rematch",  "TestBooster", "TestDarkness",
+      "TestIce",      "TestRain",  "TestSnow", "TestWizard",  "TestWizardReverse"};
+  return titles;
+}
+
+std::vector<std::string> LevelFile::carried(const fs::path& root) {
+  std::vector<std::string> titles = order(root);
+  titles.insert(titles.end(), others().begin(), others().end());
+  return titles;
+}
+
 std::string LevelFile::text() const {
   return readFile(path).value_or("");
 }

@@ -20,6 +20,11 @@ struct LevelFile {
   static LevelFile named(const std::filesystem::path& root, const std::string& title);
   // The level order's titles ("assets/order.txt", one a line, trimmed).
   static std::vector<std::string> order(const std::filesystem::path& root);
+  // The level files the game carries besides those of the level order: the
+  // test levels and the levels the menus build on.
+  static const std::vector<std::string>& others();
+  // Every level file the game carries: the order's titles, then the others.
+  static std::vector<std::string> carried(const std::filesystem::path& root);
 
   std::string text() const;
   std::filesystem::path solutionPath(const std::filesystem::path& root) const;

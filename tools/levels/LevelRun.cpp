@@ -1,6 +1,10 @@
 #include "levels/LevelRun.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "game/PlayState.h"
 #include "game/Registration.h"
@@ -102,6 +106,7 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
     if (watch && input->played > before) watch(result.frames, hero);
     if (hero.isTouching(gx::GxObject::DOWN)) {
       result.groundFrame = result.frames;
+      if (!hero.isOnLava) result.safeGroundFrame = result.frames;
       if (play->portal)
         result.closestFooting = std::min(result.closestFooting, distance(hero, *play->portal));
     }
@@ -126,6 +131,17 @@ void LevelRun::prepareProgram(const std::string& saveDir) {
   game::registerGameClasses();
   ReplayInput::registerClass();
   platform::SharedObject::setStorageDirectory(saveDir);
+}
+
+std::string LevelRun::programSaveDir(const std::string& program) {
+  return (std::filesystem::temp_directory_path() /
+          (program + "-saves-" + std::to_string(static_cast<long>(getpid()))))
+      .string();
+}
+
+void LevelRun::removeSaveDir(const std::string& saveDir) {
+  std::error_code ignored;
+  std::filesystem::remove_all(saveDir, ignored);
 }
 
 }  // namespace levels

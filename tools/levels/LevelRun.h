@@ -30,6 +30,8 @@ struct RunResult {
   double closestFooting = std::numeric_limits<double>::infinity();
   // The last frame in which the hero stood on something.
   int groundFrame = 0;
+  // The last frame in which it stood on something other than lava.
+  int safeGroundFrame = 0;
   // Where the hero was when the play ended.
   double heroX = 0;
   double heroY = 0;
@@ -66,6 +68,12 @@ class LevelRun {
   // game's classes, the replay input, and save slots kept in `saveDir` so a
   // play never touches the player's own.
   static void prepareProgram(const std::string& saveDir);
+  // A save folder for one run of a program, named after the program and the
+  // process: several runs at once (one solver per level, say) must not share
+  // a folder that the first to end removes under the others.
+  static std::string programSaveDir(const std::string& program);
+  // Removes that folder; a failure only leaves it behind.
+  static void removeSaveDir(const std::string& saveDir);
 };
 
 }  // namespace levels

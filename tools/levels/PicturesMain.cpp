@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   root = fs::absolute(root);
-  const fs::path saves = fs::temp_directory_path() / "kestrane-levelpics-saves";
+  const std::string saves = levels::LevelRun::programSaveDir("kestrane-levelpics");
   fs::current_path(fs::canonical("/proc/self/exe").parent_path());
-  levels::LevelRun::prepareProgram(saves.string());
+  levels::LevelRun::prepareProgram(saves);
 
   std::string table =
       "# Levels\n\nEvery level file, in the order of the level list, drawn by the game's own "
@@ -94,6 +94,6 @@ int main(int argc, char** argv) {
     table += row(root, level);
   }
   std::ofstream(root / "docs" / "levels.md", std::ios::binary) << table;
-  fs::remove_all(saves);
+  levels::LevelRun::removeSaveDir(saves);
   return ok ? 0 : 1;
 }

@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: no level file at %s\n", title.c_str(), level.path.c_str());
     return 1;
   }
-  const fs::path saves = fs::temp_directory_path() / "kestrane-record-saves";
+  const std::string saves = levels::LevelRun::programSaveDir("kestrane-record");
   fs::current_path(fs::canonical("/proc/self/exe").parent_path());
-  levels::LevelRun::prepareProgram(saves.string());
+  levels::LevelRun::prepareProgram(saves);
   // A real window, unless a driver was chosen.
   if (getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "wayland", 0);
   if (getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "x11", 0);
@@ -82,6 +82,6 @@ int main(int argc, char** argv) {
   if (!r.reached()) return 1;
   level.writeSolution(root, replay);
   std::printf("%s: written to %s\n", title.c_str(), level.solutionPath(root).c_str());
-  fs::remove_all(saves);
+  levels::LevelRun::removeSaveDir(saves);
   return 0;
 }

@@ -151,9 +151,9 @@ int main(int argc, char** argv) {
   if (!args.replay.empty()) args.replay = fs::absolute(args.replay);
   // The game finds its assets beside the program; saves go to a folder of
   // their own, never the player's.
-  const fs::path saves = fs::temp_directory_path() / "kestrane-solve-saves";
+  const std::string saves = levels::LevelRun::programSaveDir("kestrane-solve");
   fs::current_path(fs::canonical("/proc/self/exe").parent_path());
-  levels::LevelRun::prepareProgram(saves.string());
+  levels::LevelRun::prepareProgram(saves);
 
   std::vector<LevelFile> todo;
   for (const std::string& title : args.titles) todo.push_back(LevelFile::named(args.root, title));
@@ -163,6 +163,6 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const LevelFile& level : todo)
     ok = (args.verify ? verify(args, level) : solve(args, level)) && ok;
-  fs::remove_all(saves);
+  levels::LevelRun::removeSaveDir(saves);
   return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace levels {
 
@@ -11,6 +12,24 @@ namespace {
 // the window one is tried.
 constexpr int STOP_LENGTHS[] = {6, 15, 30};
 constexpr int STOP_EVERY = 3;
+// Braking in the air, after the last footing before a death: short holds,
+// every other frame of the first part of the flight, which is when a brake
+// still puts the hero down on a narrow top instead of past it.
+constexpr int AIR_STOP_LENGTHS[] = {3, 8};
+constexpr int AIR_STOP_EVERY = 2;
+constexpr int AIR_FRAMES = 36;
+
+// The plan up to `frame` and a hold of stop of each length from there.
+template <std::size_t N>
+void addStops(const InputPlan& plan, int frame, const int (&lengths)[N],
+              std::vector<std::pair<InputPlan, int>>& tries) {
+  for (int length : lengths) {
+    InputPlan stop = plan;
+    stop.cut(frame);
+    stop.hold(frame, length, InputPlan::STOP);
+    tries.emplace_back(stop, frame + length);
+  }
+}
 
 }  // namespace
 
@@ -51,31 +70,47 @@ std::vector<Solver::Candidate> Solver::changes(const InputPlan& plan, const RunR
                                                int from) {
   // Where it went wrong: the last footing before the death, or the last
   // frame that got nearer.
-  const int trouble =
-      result.end == RunResult::End::DIED ? result.groundFrame + 1 : result.closestFrame + 1;
+  const bool died = result.end == RunResult::End::DIED;
+  const int trouble = died ? result.groundFrame + 1 : result.closestFrame + 1;
   std::vector<Candidate> out;
-  for (int t = trouble - 1; t >= std::max(from, trouble - options_.window); --t) {
+  if (!tryWindow(plan, trouble, trouble, from, out) || !died) return out;
+  // A hero that burns on lava stands on something up to its death; the
+  // mistake was made on the last safe footing before it, or in the flight
+  // from there.
+  const int safe = result.safeGroundFrame + 1;
+  if (safe < trouble && !tryWindow(plan, safe, trouble - options_.window, from, out)) return out;
+  const int airEnd = std::min(result.frames, safe + AIR_FRAMES);
+  for (int t = std::max(from, safe); t < airEnd; t += AIR_STOP_EVERY) {
+    std::vector<std::pair<InputPlan, int>> tries;
+    addStops(plan, t, AIR_STOP_LENGTHS, tries);
+    if (!tryAll(tries, out)) return out;
+  }
+  return out;
+}
+
+bool Solver::tryWindow(const InputPlan& plan, int trouble, int covered, int from,
+                       std::vector<Candidate>& out) {
+  for (int t = std::min(trouble, covered) - 1; t >= std::max(from, trouble - options_.window);
+       --t) {
     std::vector<std::pair<InputPlan, int>> tries;
     InputPlan jump = plan;
     jump.cut(t);
     jump.tapJump(t);
     tries.emplace_back(jump, t + 1);
-    if ((trouble - t) % STOP_EVERY == 0) {
-      for (int length : STOP_LENGTHS) {
-        InputPlan stop = plan;
-        stop.cut(t);
-        stop.hold(t, length, InputPlan::STOP);
-        tries.emplace_back(stop, t + length);
-      }
-    }
-    for (auto& [p, next] : tries) {
-      if (plays_ >= options_.budget || found_) return out;
-      RunResult r = playOf(p);
-      if (r.inTime()) found_ = p;
-      out.push_back({std::move(p), r, next});
-    }
+    if ((trouble - t) % STOP_EVERY == 0) addStops(plan, t, STOP_LENGTHS, tries);
+    if (!tryAll(tries, out)) return false;
   }
-  return out;
+  return true;
+}
+
+bool Solver::tryAll(std::vector<std::pair<InputPlan, int>>& tries, std::vector<Candidate>& out) {
+  for (auto& [p, next] : tries) {
+    if (plays_ >= options_.budget || found_) return false;
+    RunResult r = playOf(p);
+    if (r.inTime()) found_ = p;
+    out.push_back({std::move(p), r, next});
+  }
+  return true;
 }
 
 bool Solver::search(const InputPlan& plan, const RunResult& result, int from, int depth) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/InputPlan.h"
 #include "levels/LevelRun.h"
@@ -17,9 +19,11 @@ namespace levels {
 // Depth first, from the place where a play goes wrong: the frame of the
 // death, or the frame after which the hero came no nearer to the exit. It
 // tries a jump in each frame of a window before that place and holds of stop
-// of a few lengths, keeps only changes that bring the hero nearer to the
-// exit, tries the best of them first, and goes back to an earlier choice
-// when none of a choice's successors gets on.
+// of a few lengths (after a death also short holds of stop in the flight that
+// led to it, which put the hero down on a narrow top, and after a burn on
+// lava the same before the last safe footing), keeps only changes that bring the hero
+// nearer to the exit, tries the best of them first, and goes back to an earlier choice when none of
+// a choice's successors gets on.
 class Solver {
  public:
   struct Options {
@@ -59,6 +63,14 @@ class Solver {
   RunResult playOf(const InputPlan& plan);
   bool search(const InputPlan& plan, const RunResult& result, int from, int depth);
   std::vector<Candidate> changes(const InputPlan& plan, const RunResult& result, int from);
+  // Jumps in each frame and holds of stop every few frames of the window
+  // before `trouble`, leaving out the frames from `covered` on (tried
+  // already); false once the search must end.
+  bool tryWindow(const InputPlan& plan, int trouble, int covered, int from,
+                 std::vector<Candidate>& out);
+  // Plays each try and adds it to `out`; false once the search must end
+  // (budget spent or a solution found).
+  bool tryAll(std::vector<std::pair<InputPlan, int>>& tries, std::vector<Candidate>& out);
   static bool better(const RunResult& a, const RunResult& b);
 
   std::string title_;

@@ -2,11 +2,9 @@
 
 #include "game/Reg.h"
 #include "game/util/QBGamePad.h"
-#include "game/util/SaveFields.h"
 #include "gx/GxG.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
-#include "gx/util/GxSave.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::util {
@@ -14,10 +12,7 @@ namespace game::util {
 void GamePad::construct(std::int32_t index, const std::string& stop, const std::string& jump,
                         const std::string& stopRight, const std::string& electrocute) {
   idx = index;
-  defaultStopKey = stopKey = stop;
-  defaultJumpKey = jumpKey = jump;
-  defaultStopRightKey = stopRightKey = stopRight;
-  defaultElectrocuteKey = electrocuteKey = electrocute;
+  keys = gx::make<KeyBinding>(index, stop, jump, stopRight, electrocute);
   isSinglePlayer = false;
   hasController = false;
   load();
@@ -37,47 +32,21 @@ std::array<std::string, 4> GamePad::defaultKeys(std::int32_t index) {
 }
 
 gx::Ref<GamePad> GamePad::forPlayer(std::int32_t index) {
-  const auto keys = defaultKeys(index);
-  return gx::make<GamePad>(index, keys[0], keys[1], keys[2], keys[3]);
+  const auto defaults = defaultKeys(index);
+  auto pad = gx::make<GamePad>(index, defaults[0], defaults[1], defaults[2], defaults[3]);
+  // Two objects saving one entry would each overwrite the other's rebinding
+  // with the keys it still holds.
+  const GamePad* single = Reg::singlePlayerGP.get();
+  if (single && single->keys && single->keys->idx == index) pad->keys = single->keys;
+  return pad;
 }
 
 void GamePad::load() {
-  Reg::bindSave();
-  gx::Array* controls = SaveFields::read("controls").asArray();
-  gx::Record* entry =
-      controls && idx >= 0 && idx < controls->length() ? controls->get(idx).asRecord() : nullptr;
-  if (entry) {
-    // Older slots have no "electrocuteKey": the restart key keeps its default.
-    for (auto [name, key] :
-         {std::pair{"stopKey", &stopKey}, std::pair{"jumpKey", &jumpKey},
-          std::pair{"stopRightKey", &stopRightKey}, std::pair{"electrocuteKey", &electrocuteKey}})
-      if (auto v = SaveFields::readString(entry->get(name))) *key = *v;
-  }
-  gx::GxG::save->close();
+  keys->load();
 }
 
 bool GamePad::save() {
-  if (!Reg::bindSave()) return false;
-  gx::Record* data = SaveFields::data();
-  if (!data || idx < 0 || idx > 3) {
-    gx::GxG::save->destroy();
-    return false;
-  }
-  gx::Ref<gx::Array> controls(data->get("controls").asArray());
-  // A damaged slot may hold something else, or a shorter array, here.
-  if (!controls) {
-    controls = gx::make<gx::Array>();
-    data->set("controls", gx::Dynamic(controls));
-  }
-  while (controls->length() < 4) controls->push(gx::Dynamic());
-  controls->set(
-      idx,
-      gx::Dynamic(gx::make<gx::Record>(std::initializer_list<std::pair<std::string, gx::Dynamic>>{
-          {"jumpKey", jumpKey},
-          {"stopKey", stopKey},
-          {"stopRightKey", stopRightKey},
-          {"electrocuteKey", electrocuteKey}})));
-  return gx::GxG::save->close();
+  return keys->save();
 }
 
 // One action query: the controller predicate, the keyboard state, the key
@@ -85,7 +54,7 @@ bool GamePad::save() {
 struct GamePad::Action {
   bool (*predicate)(GxGamepad*);
   bool justPressed;
-  std::string GamePad::*key;
+  std::string KeyBinding::*key;
   const char* singlePlayerKey;
 };
 
@@ -108,8 +77,8 @@ bool GamePad::query(const Action& action) const {
     GxGamepad* pad = getGP(gp.get());
     return pad && action.predicate(pad);
   }
-  if (!isSinglePlayer) return keyboard(action.justPressed, {this->*action.key});
-  return keyboard(action.justPressed, {this->*action.key, action.singlePlayerKey}) ||
+  if (!isSinglePlayer) return keyboard(action.justPressed, {keys.get()->*action.key});
+  return keyboard(action.justPressed, {keys.get()->*action.key, action.singlePlayerKey}) ||
          padQuery(gp.get(), action.predicate);
 }
 
@@ -123,22 +92,22 @@ GamePad::GxGamepad* GamePad::getGP(GxGamepad* pad) const {
 }
 
 bool GamePad::pressedStop() const {
-  return query({&QBGamePad::btnStopLeft, false, &GamePad::stopKey, "LEFT"});
+  return query({&QBGamePad::btnStopLeft, false, &KeyBinding::stopKey, "LEFT"});
 }
 bool GamePad::pressedRightStop() const {
-  return query({&QBGamePad::btnStopRight, false, &GamePad::stopRightKey, "RIGHT"});
+  return query({&QBGamePad::btnStopRight, false, &KeyBinding::stopRightKey, "RIGHT"});
 }
 bool GamePad::justPressedStop() const {
-  return query({&QBGamePad::btnStopLeft, true, &GamePad::stopKey, "LEFT"});
+  return query({&QBGamePad::btnStopLeft, true, &KeyBinding::stopKey, "LEFT"});
 }
 bool GamePad::justPressedRightStop() const {
-  return query({&QBGamePad::btnStopRight, true, &GamePad::stopRightKey, "RIGHT"});
+  return query({&QBGamePad::btnStopRight, true, &KeyBinding::stopRightKey, "RIGHT"});
 }
 bool GamePad::justPressedJump() const {
-  return query({&QBGamePad::btnJump, true, &GamePad::jumpKey, "UP"});
+  return query({&QBGamePad::btnJump, true, &KeyBinding::jumpKey, "UP"});
 }
 bool GamePad::justPressedElectrocute() const {
-  return query({&QBGamePad::restartBtn, true, &GamePad::electrocuteKey, "DOWN"});
+  return query({&QBGamePad::restartBtn, true, &KeyBinding::electrocuteKey, "DOWN"});
 }
 
 bool GamePad::gpStopLeft(GxGamepad* pad) const {
@@ -155,41 +124,37 @@ bool GamePad::gpRestart(GxGamepad* pad) const {
 }
 
 std::string GamePad::getStopKeyName() const {
-  return hasController ? "LEFT" : stopKey;
+  return hasController ? "LEFT" : keys->stopKey;
 }
 std::string GamePad::getJumpKeyName() const {
-  return hasController ? "ABXY" : jumpKey;
+  return hasController ? "ABXY" : keys->jumpKey;
 }
 std::string GamePad::getStopRightKeyName() const {
-  return hasController ? "RIGHT" : stopRightKey;
+  return hasController ? "RIGHT" : keys->stopRightKey;
 }
 std::string GamePad::getElectrocuteKeyName() const {
-  return hasController ? "DOWN" : electrocuteKey;
+  return hasController ? "DOWN" : keys->electrocuteKey;
 }
 
 void GamePad::setStopKey(const std::string& key) {
-  stopKey = key;
+  keys->stopKey = key;
   save();
 }
 void GamePad::setJumpKey(const std::string& key) {
-  jumpKey = key;
+  keys->jumpKey = key;
   save();
 }
 void GamePad::setStopRightKey(const std::string& key) {
-  stopRightKey = key;
+  keys->stopRightKey = key;
   save();
 }
 void GamePad::setElectrocuteKey(const std::string& key) {
-  electrocuteKey = key;
+  keys->electrocuteKey = key;
   save();
 }
 
 void GamePad::resetControls() {
-  stopKey = defaultStopKey;
-  jumpKey = defaultJumpKey;
-  stopRightKey = defaultStopRightKey;
-  electrocuteKey = defaultElectrocuteKey;
-  save();
+  keys->reset();
 }
 
 void GamePad::setGamepad(const gx::Ref<GxGamepad>& pad) {
@@ -210,14 +175,23 @@ void GamePad::registerClass() {
       .constructor<std::int32_t, std::string, std::string, std::string, std::string>()
       .field("idx", &GamePad::idx)
       .field("isSinglePlayer", &GamePad::isSinglePlayer)
-      .field("defaultStopKey", &GamePad::defaultStopKey)
-      .field("defaultJumpKey", &GamePad::defaultJumpKey)
-      .field("defaultStopRightKey", &GamePad::defaultStopRightKey)
-      .field("defaultElectrocuteKey", &GamePad::defaultElectrocuteKey)
-      .field("stopKey", &GamePad::stopKey)
-      .field("jumpKey", &GamePad::jumpKey)
-      .field("stopRightKey", &GamePad::stopRightKey)
-      .field("electrocuteKey", &GamePad::electrocuteKey)
+      .accessor("defaultStopKey", &GamePad::key<&KeyBinding::defaultStopKey>,
+                &GamePad::setKey<&KeyBinding::defaultStopKey>)
+      .accessor("defaultJumpKey", &GamePad::key<&KeyBinding::defaultJumpKey>,
+                &GamePad::setKey<&KeyBinding::defaultJumpKey>)
+      .accessor("defaultStopRightKey", &GamePad::key<&KeyBinding::defaultStopRightKey>,
+                &GamePad::setKey<&KeyBinding::defaultStopRightKey>)
+      .accessor("defaultElectrocuteKey", &GamePad::key<&KeyBinding::defaultElectrocuteKey>,
+                &GamePad::setKey<&KeyBinding::defaultElectrocuteKey>)
+      .accessor("stopKey", &GamePad::key<&KeyBinding::stopKey>,
+                &GamePad::setKey<&KeyBinding::stopKey>)
+      .accessor("jumpKey", &GamePad::key<&KeyBinding::jumpKey>,
+                &GamePad::setKey<&KeyBinding::jumpKey>)
+      .accessor("stopRightKey", &GamePad::key<&KeyBinding::stopRightKey>,
+                &GamePad::setKey<&KeyBinding::stopRightKey>)
+      .accessor("electrocuteKey", &GamePad::key<&KeyBinding::electrocuteKey>,
+                &GamePad::setKey<&KeyBinding::electrocuteKey>)
+      .field("keys", &GamePad::keys)
       .field("hasController", &GamePad::hasController)
       .field("gp", &GamePad::gp)
       .method("load", &GamePad::load)

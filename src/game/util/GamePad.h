@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "game/util/KeyBinding.h"
 #include "gx/input/gamepad/GxGamepad.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 
 namespace game::util {
 
-// One player's input binding: the key names of stop, jump, stop right and
-// restart ("electrocute"), an optional controller, and the queries the
-// player's control state asks every step. The first three keys are kept per
-// player index in the game's save slot under "controls", with the restart
-// key (slots written before it was saved keep its default). Stop is the brake while the hero faces
-// right (a left-hand key), stop right the brake while he faces left.
+// One player's input binding: the keys of stop, jump, stop right and restart
+// ("electrocute", held in a KeyBinding that is saved per player index), an
+// optional controller, and the queries the player's control state asks every
+// step. Stop is the brake while the hero faces right (a left-hand key), stop
+// right the brake while he faces left.
 //
 // The single player's mapping also answers to the arrow keys and to the
 // controller used last; a lobby mapping answers to its own keys, or, once a
@@ -25,8 +25,8 @@ class GamePad : public gx::Object {
  public:
   using GxGamepad = gx::input::gamepad::GxGamepad;
 
-  // The defaults and the current keys take the names given, then load()
-  // reads the saved ones.
+  // A key binding of its own whose defaults and current keys take the names
+  // given, then load() reads the saved ones.
   void construct(std::int32_t idx, const std::string& stopKey, const std::string& jumpKey,
                  const std::string& stopRightKey, const std::string& electrocuteKey);
 
@@ -34,14 +34,12 @@ class GamePad : public gx::Object {
   // one row each for 0, 1 and 2, the keypad's for 3 and any other index.
   static std::array<std::string, 4> defaultKeys(std::int32_t idx);
   // A lobby player's mapping: the row's default keys, then the saved ones.
+  // Index 0 saves as the single player's entry, so it shares the single
+  // player's key binding once that exists.
   static gx::Ref<GamePad> forPlayer(std::int32_t idx);
 
-  // Reads entry idx of "controls"; anything missing, null or not text leaves
-  // the key as it is.
+  // The key binding's load and save (see KeyBinding).
   void load();
-  // Writes the four keys into entry idx of "controls" (an array of
-  // four entries, made anew when the slot has none or holds something else).
-  // False when the slot could not be opened or written.
   bool save();
 
   // The six action queries. With a controller bound the keys are not read;
@@ -96,14 +94,9 @@ class GamePad : public gx::Object {
 
   std::int32_t idx = 0;
   bool isSinglePlayer = false;
-  std::string defaultStopKey;
-  std::string defaultJumpKey;
-  std::string defaultStopRightKey;
-  std::string defaultElectrocuteKey;
-  std::string stopKey;
-  std::string jumpKey;
-  std::string stopRightKey;
-  std::string electrocuteKey;
+  // Never null (an object made from a save has empty keys); possibly shared
+  // with another mapping of the same index.
+  gx::Ref<KeyBinding> keys{new KeyBinding()};
   // A controller is bound and was connected at the last checkController.
   bool hasController = false;
   gx::Ref<GxGamepad> gp;
@@ -111,6 +104,15 @@ class GamePad : public gx::Object {
  private:
   struct Action;
   bool query(const Action& action) const;
+  // A key of the binding by name, read and written without saving.
+  template <std::string KeyBinding::*Key>
+  std::string key() const {
+    return keys.get()->*Key;
+  }
+  template <std::string KeyBinding::*Key>
+  void setKey(const std::string& value) {
+    keys.get()->*Key = value;
+  }
   bool padQuery(GxGamepad* pad, bool (*predicate)(GxGamepad*)) const;
 };
 

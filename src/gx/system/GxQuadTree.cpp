@@ -43,6 +43,29 @@ struct Hull {
   double x, y, width, height;
 };
 
+// What add walks: every existing member of a group (nested groups depth
+// first, in member order), or the object itself when it is not a group.
+template <class Visit>
+void eachMember(GxBasic* objectOrGroup, Visit&& visit) {
+  group::AnyGroup* group = group::GxGroup::resolveGroup(objectOrGroup);
+  if (!group) {
+    visit(objectOrGroup);
+    return;
+  }
+  for (std::int32_t i = 0; i < group->memberCount(); ++i) {
+    GxBasic* member = group->memberAt(i);
+    if (!member || !member->exists) continue;
+    // Only these two kinds resolve to a group; the test spares a call per
+    // object.
+    const bool groupKind = member->collisionType == GxBasic::COLLISION_GROUP ||
+                           member->collisionType == GxBasic::COLLISION_SPRITEGROUP;
+    if (groupKind && group::GxGroup::resolveGroup(member))
+      eachMember(member, visit);
+    else
+      visit(member);
+  }
+}
+
 }  // namespace
 
 Ref<GxQuadTree> GxQuadTree::recycle(double x, double y, double width, double height,
@@ -112,19 +135,27 @@ void GxQuadTree::load(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
 
 void GxQuadTree::add(GxBasic* objectOrGroup, std::int32_t list) {
   _test->_list = list;
-  group::AnyGroup* group = group::GxGroup::resolveGroup(objectOrGroup);
-  if (!group) {
-    addMember(objectOrGroup);
-    return;
+  eachMember(objectOrGroup, [this](GxBasic* member) { addMember(member); });
+}
+
+std::int64_t GxQuadTree::countMembers(GxBasic* objectOrGroup) {
+  std::int64_t count = 0;
+  if (objectOrGroup)
+    eachMember(objectOrGroup, [&count](GxBasic* member) { count += member->exists ? 1 : 0; });
+  return count;
+}
+
+std::int32_t GxQuadTree::divisionsFor(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2) {
+  const double first = static_cast<double>(countMembers(objectOrGroup1));
+  double crowd = first;
+  if (objectOrGroup2) {
+    // Pairs across the two sides per object of either.
+    const double second = static_cast<double>(countMembers(objectOrGroup2));
+    crowd = first + second > 0 ? 2 * first * second / (first + second) : 0;
   }
-  for (std::int32_t i = 0; i < group->memberCount(); ++i) {
-    GxBasic* member = group->memberAt(i);
-    if (!member || !member->exists) continue;
-    if (group::GxGroup::resolveGroup(member))
-      add(member, list);
-    else
-      addMember(member);
-  }
+  std::int32_t d = 1;
+  while (static_cast<double>(d) * d * OBJECTS_PER_CELL < crowd) ++d;
+  return d;
 }
 
 void GxQuadTree::addMember(GxBasic* member) {

@@ -85,6 +85,16 @@ class GxQuadTree : public util::GxRect {
   // depth first), into list A_LIST or B_LIST. Objects that do not exist or
   // allow no collisions are left out.
   void add(GxBasic* objectOrGroup, std::int32_t list);
+  // How many objects add would walk for an object or group (those that
+  // exist; null counts none).
+  static std::int64_t countMembers(GxBasic* objectOrGroup);
+  // The least divisions for a test of these objects or groups whose smallest
+  // cells hold about OBJECTS_PER_CELL of them: every pair within a cell is
+  // tested, so at a fixed depth the work per object grows with the count. Of
+  // two sides the smaller weighs most (a crowd against one object tests
+  // few pairs, however many cells it fills).
+  static std::int32_t divisionsFor(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2);
+  static constexpr std::int32_t OBJECTS_PER_CELL = 16;
   void addObject();
   void addToList();
   // Runs every pair test of this tree and its children; true when at least

@@ -661,10 +661,11 @@ bool GxTilemap::overlapsWithCallback(GxObject* object, const PairCallback& callb
   const double dx = mapX - last->x, dy = mapY - last->y;
 
   bool results = false;
+  if (!object->last) return results;  // destroyed
   for (std::int32_t row = firstRow; row < endRow; ++row) {
     for (std::int32_t column = firstColumn; column < endColumn; ++column) {
-      if (!object->last) return results;  // destroyed by a callback
       const std::int64_t cell = std::int64_t{row} * widthInTiles + column;
+      // Read again at each cell: a callback may have reloaded the map.
       if (cell >= std::ssize(_data)) continue;
       GxTile* tile = tileObjectOf(_data[static_cast<std::size_t>(cell)]);
       if (!tile || !tile->last) continue;
@@ -689,13 +690,16 @@ bool GxTilemap::overlapsWithCallback(GxObject* object, const PairCallback& callb
             object->x + object->get_width() > tile->x && tile->x + tile->get_width() > object->x &&
             object->y + object->get_height() > tile->y && tile->y + tile->get_height() > object->y;
       }
-      if (!overlap) continue;
-      if (tile->callbackFunction && (!tile->filter || tile->filter->isInstance(object))) {
-        tile->mapIndex = static_cast<std::int32_t>(cell);
-        const GxTile::TileCallback tileCallback = tile->callbackFunction;
-        tileCallback(tile, object);
+      if (overlap) {
+        if (tile->callbackFunction && (!tile->filter || tile->filter->isInstance(object))) {
+          tile->mapIndex = static_cast<std::int32_t>(cell);
+          const GxTile::TileCallback tileCallback = tile->callbackFunction;
+          tileCallback(tile, object);
+        }
+        if (tile->allowCollisions != 0) results = true;
       }
-      if (tile->allowCollisions != 0) results = true;
+      // Only a callback destroys the object; its walk ends there.
+      if (!object->last) return results;
     }
   }
   return results;

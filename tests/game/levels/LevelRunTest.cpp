@@ -36,6 +36,11 @@ const std::vector<std::string> GAP = {
     ".S.....................P..",
     "##########....############",
 };
+// A pit too deep to climb out of, with lava at its bottom.
+const std::vector<std::string> LAVA_PIT = {
+    "..........................", ".S.....................P..", "##########....############",
+    "##########....############", "##########....############", "##########LLLL############",
+};
 const std::vector<std::string> LAVA = {
     "..........................",
     ".S.....................P..",
@@ -95,6 +100,11 @@ TEST_F(LevelRunTest, DeathsEndThePlay) {
     EXPECT_EQ(r.end, RunResult::End::DIED) << r.describe();
     EXPECT_FALSE(r.inTime());
   }
+  // A burn on lava: footing up to the end, safe footing only before the lava.
+  const RunResult burnt = play(drawnLevel(LAVA_PIT));
+  EXPECT_EQ(burnt.end, RunResult::End::DIED) << burnt.describe();
+  EXPECT_EQ(burnt.groundFrame, burnt.frames);
+  EXPECT_LT(burnt.safeGroundFrame, burnt.groundFrame - 30);
   const RunResult restart = play(drawnLevel(FLAT), [] {
     InputPlan p;
     p.hold(20, 1, InputPlan::RESTART);
@@ -109,14 +119,21 @@ TEST_F(LevelRunTest, ALevelThatCannotBeBuiltIsSaid) {
 }
 
 // The solver jumps the gap, and what it writes replays to the exit.
+// Over lava the mistake lies before the last safe footing, not in the
+// frames spent burning. A short window keeps the search quick; the jump must
+// come within it before the edge.
 TEST_F(LevelRunTest, TheSolverFindsAJumpOverAGap) {
-  levels::Solver solver("Test", drawnLevel(GAP));
-  const auto plan = solver.solve();
-  ASSERT_TRUE(plan) << solver.best().describe();
-  EXPECT_TRUE(solver.best().inTime());
-  const RunResult r = LevelRun::play("Test", drawnLevel(GAP), solver.replayOf(*plan));
-  EXPECT_TRUE(r.inTime()) << r.describe();
-  EXPECT_EQ(r.frames, solver.best().frames);
+  levels::Solver::Options options;
+  options.window = 16;
+  for (const auto& rows : {GAP, LAVA_PIT}) {
+    levels::Solver solver("Test", drawnLevel(rows), options);
+    const auto plan = solver.solve();
+    ASSERT_TRUE(plan) << solver.best().describe();
+    EXPECT_TRUE(solver.best().inTime());
+    const RunResult r = LevelRun::play("Test", drawnLevel(rows), solver.replayOf(*plan));
+    EXPECT_TRUE(r.inTime()) << r.describe();
+    EXPECT_EQ(r.frames, solver.best().frames);
+  }
 }
 
 // Keys pressed while playing are recorded frame by frame; a death starts

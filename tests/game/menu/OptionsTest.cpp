@@ -301,13 +301,13 @@ TEST_F(OptionsTest, TheBindingPanelSwapsKeysAndIgnoresEnterAndEscape) {
   tap("LEFT");
   EXPECT_EQ(menu->keysControl->curWidget.get(), selected) << "the key went to the panel";
   EXPECT_FALSE(ui->waitingForBind);
-  EXPECT_EQ(Reg::singlePlayerGP->jumpKey, "LEFT");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->jumpKey, "LEFT");
 
   ui->onJumpBtn();
   tap("A");  // stop's key: the two exchange
   run->frame();
-  EXPECT_EQ(Reg::singlePlayerGP->jumpKey, "A");
-  EXPECT_EQ(Reg::singlePlayerGP->stopKey, "LEFT");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->jumpKey, "A");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->stopKey, "LEFT");
   EXPECT_EQ(ui->labelStop->get_text(), "LEFT");
 
   ui->onResetBtn();
@@ -317,8 +317,8 @@ TEST_F(OptionsTest, TheBindingPanelSwapsKeysAndIgnoresEnterAndEscape) {
     if (auto* t = dynamic_cast<game::menu::multi::FlyText*>(m.get()))
       if (t->get_text() == *game::Translation::get("CTRL_RESET_MSG")) ++messages;
   EXPECT_EQ(messages, 1) << "one reset message at a time";
-  EXPECT_EQ(Reg::singlePlayerGP->stopKey, "A");
-  EXPECT_EQ(Reg::singlePlayerGP->jumpKey, "W");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->stopKey, "A");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->jumpKey, "W");
 }
 
 TEST_F(OptionsTest, NavigationStaysOffWhileTheScreenFadesOut) {

@@ -72,7 +72,7 @@ class GamePadTest : public gametest::PadFixture {
     ASSERT_TRUE(gx::GxG::save->close());
   }
   static std::array<std::string, 4> keysOf(const GamePad& gp) {
-    return {gp.stopKey, gp.jumpKey, gp.stopRightKey, gp.electrocuteKey};
+    return {gp.keys->stopKey, gp.keys->jumpKey, gp.keys->stopRightKey, gp.keys->electrocuteKey};
   }
 };
 
@@ -89,8 +89,8 @@ TEST_F(GamePadTest, EachPlayerIndexHasItsDefaultRow) {
     auto gp = GamePad::forPlayer(idx);
     EXPECT_EQ(gp->idx, idx);
     EXPECT_EQ(keysOf(*gp), row) << idx;
-    EXPECT_EQ((Row{gp->defaultStopKey, gp->defaultJumpKey, gp->defaultStopRightKey,
-                   gp->defaultElectrocuteKey}),
+    EXPECT_EQ((Row{gp->keys->defaultStopKey, gp->keys->defaultJumpKey,
+                   gp->keys->defaultStopRightKey, gp->keys->defaultElectrocuteKey}),
               row);
     EXPECT_FALSE(gp->isSinglePlayer);
     EXPECT_FALSE(gp->hasGamepad());
@@ -238,7 +238,7 @@ TEST_F(GamePadTest, ThreeKeysAreSavedPerPlayerAndReadBack) {
   // The restart key is saved with the others, and a slot written before it
   // was saved (no "electrocuteKey") keeps its default.
   auto first = GamePad::forPlayer(0);
-  first->stopKey = "Z";
+  first->keys->stopKey = "Z";
   first->setElectrocuteKey("X");
   EXPECT_EQ(keysOf(*GamePad::forPlayer(0)), (std::array<std::string, 4>{"Z", "W", "D", "X"}));
   first->setStopRightKey("C");
@@ -272,7 +272,7 @@ TEST_F(GamePadTest, DamagedControlsLeaveTheKeysAsTheyWere) {
   ASSERT_NE(controls, nullptr);
   EXPECT_EQ(controls->length(), 4);
   EXPECT_TRUE(controls->get(0).isNull());
-  EXPECT_EQ(GamePad::forPlayer(1)->stopKey, "V");
+  EXPECT_EQ(GamePad::forPlayer(1)->keys->stopKey, "V");
 }
 
 }  // namespace

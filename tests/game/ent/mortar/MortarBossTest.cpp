@@ -16,7 +16,9 @@
 #include "game/ent/mortar/MortarMarker.h"
 #include "game/ent/mortar/MortarOrc.h"
 #include "game/ent/mortar/TorchFireTrail.h"
+#include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
+#include "gx/util/GxTimer.h"
 
 namespace {
 
@@ -281,6 +283,37 @@ TEST_F(MortarBossTest, AMarkerFadesInShowsAndRemovesItselfDuringItsOwnUpdate) {
   marker = nullptr;
   ASSERT_GT(framesUntil([&] { return !gametest::listed(play().mortarMarkers.get(), raw); }, 60), 0);
   EXPECT_TRUE(play().mortarMarkers->members.empty());
+}
+
+// The orc's fire timer, the cannon's turn, a shell's pending end and a
+// marker's fade all call back into their boss part; destroying the part
+// cancels them, so none reaches a destroyed part.
+TEST_F(MortarBossTest, DestroyedBossPartsTakeTheirTimersAndTweensWithThem) {
+  startArena();
+  run->frame();
+  const gx::Ref<MortarOrc> operatorOrc(&orc());
+  const gx::Ref<Mortar> gun(&cannon());
+  const gx::Ref<gx::util::GxTimer> fire = orc().fireTimer;
+  ASSERT_TRUE(fire);
+  gun->fire(0.25, 0.5);
+  const gx::Ref<gx::tweens::GxTween> turn = gun->tween;
+  ASSERT_TRUE(turn);
+  auto shell = gx::make<MortarBall>(0.0, 0.0, 0.0, 0.0, gun->ammoGroup.get());
+  shell->explode();
+  const gx::Ref<gx::util::GxTimer> end = shell->killTimer;
+  ASSERT_TRUE(end);
+  auto marker = gx::make<MortarMarker>(100.0, 40.0);
+
+  operatorOrc->destroy();
+  gun->destroy();
+  shell->destroy();
+  marker->destroy();
+  EXPECT_TRUE(fire->finished);
+  EXPECT_TRUE(turn->finished);
+  EXPECT_TRUE(end->finished);
+  run->frames(80);
+  // The marker's 0.7 s timer would have started its fade-out.
+  EXPECT_FALSE(marker->disappearing);
 }
 
 }  // namespace

@@ -6,25 +6,30 @@
 
 #include "game/Reg.h"
 #include "game/ent/ObjectLevel.h"
+#include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/ShakeHeadState.h"
 #include "game/ent/skeleton/Hand.h"
 #include "game/ent/skeleton/Jaw.h"
 #include "game/ent/skeleton/Sequence.h"
 #include "game/ent/skeleton/Skeleton.h"
+#include "game/ent/skeleton/ThumperSprite.h"
 #include "gx/addons/GxTrailArea.h"
+#include "gx/tweens/GxTween.h"
 
 namespace {
 
 using game::ent::skeleton::Hand;
 using game::ent::skeleton::Jaw;
 using game::ent::skeleton::Skeleton;
+using game::ent::skeleton::ThumperSprite;
 using gametest::Drawn;
 using gametest::drawnLevelWith;
 using gametest::entsOf;
 
 const std::map<char, Drawn> BOSS = {
     {'K', {"skeleton.Skeleton", ""}},
-    {'N', {"skeleton.Skeleton", gametest::property("noportal", "true")}}};
+    {'N', {"skeleton.Skeleton", gametest::property("noportal", "true")}},
+    {'T', {"Teleporter", ""}}};
 
 const std::vector<std::string> ARENA = {
     "................................", "................................",
@@ -39,7 +44,24 @@ class SkeletonTest : public gametest::PlayFixture {
     run->pressKey("A");
   }
   Skeleton& boss() const { return *entsOf<Skeleton>(play()).at(0); }
+  // The head, both fists and the jaw.
+  std::vector<ThumperSprite*> strikers() const {
+    Skeleton& s = boss();
+    return {&s, s.left.get(), s.right.get(), s.jaw.get()};
+  }
+  // A single play, or a match of two.
+  void startFight(bool match) {
+    if (match) {
+      joinPlayers(2);
+      game::Reg::multiplayer = true;
+    }
+    startArena();
+  }
 };
+
+std::string playName(bool match) {
+  return match ? "match" : "single";
+}
 
 TEST_F(SkeletonTest, TheHeadBuildsItsRigAroundItselfWithTheExitOnTop) {
   startArena();
@@ -138,6 +160,25 @@ TEST_F(SkeletonTest, ProgressReportsMoveTheScriptOnAndTheFinalFreezesIt) {
   EXPECT_DOUBLE_EQ(s.sequence->maxTime, 2.05);
 }
 
+TEST_F(SkeletonTest, ATeleportOnTheWayMovesTheSkullToStageOne) {
+  start(drawnLevelWith(
+      {
+          "................................................",
+          "................................................",
+          "................................................",
+          "...S...T......T.........................K.......",
+          "################################################",
+      },
+      BOSS));
+  Skeleton& s = boss();
+  ASSERT_GT(framesUntil([&] { return hero().bossDmg == 1; }, 400), 0);
+  EXPECT_EQ(s.curStage, 1);
+  EXPECT_DOUBLE_EQ(s.sequence->maxTime, 1.05);
+  EXPECT_EQ(s.sequence->actions.size(), 3u);
+  // The half-second pause of the new script (its first step may have run).
+  EXPECT_NEAR(s.sequence->curTime, -0.5, 1.0 / 62 + 1e-9);
+}
+
 TEST_F(SkeletonTest, APlayerInsideTheHeadIsEatenAndTheJawFreezes) {
   startArena();
   Skeleton& s = boss();
@@ -152,6 +193,72 @@ TEST_F(SkeletonTest, APlayerInsideTheHeadIsEatenAndTheJawFreezes) {
   EXPECT_EQ(s.animation->get_name(), "holding");
   EXPECT_TRUE(s.jaw->paused);
   EXPECT_FALSE(s.jaw->active);
+}
+
+// The stage 0 slam of the left fist comes down on a player standing under it:
+// one death however many frames the fist goes on pressing; in single play the
+// fist settles on the player, in a match it goes on with its slam.
+TEST_F(SkeletonTest, AFistCrushesAPlayerOnceHoweverLongItPresses) {
+  for (const bool match : {false, true}) {
+    SCOPED_TRACE(playName(match));
+    startFight(match);
+    run->frame();
+    Hand& fist = *boss().left;
+    ASSERT_TRUE(fist.tween);
+    hero().set_x(fist.x + 2);
+    hero().velocity->x = 0;
+    ASSERT_GT(framesUntil([&] { return !hero().affected; }, 60), 0);
+    EXPECT_TRUE(hero().beingCrushed);
+    // Counted until just before a single player's restart, 0.3 s after the death.
+    std::size_t deaths = 0;
+    for (int k = 0; k < 15; ++k) {
+      run->frame();
+      std::size_t n = 0;
+      for (const auto& state : hero().fsm->states)
+        n += state->getClass() == game::ent::chr::qb::DeadState::staticClass();
+      deaths = std::max(deaths, n);
+    }
+    EXPECT_EQ(deaths, 1u);
+    EXPECT_EQ(fist.crushed, !match);
+  }
+}
+
+// A single player's self-destruct freezes every striker where it is while the
+// level restarts; in a match the others play on and the skull strikes on.
+TEST_F(SkeletonTest, ASinglePlayersSelfDestructFreezesTheStrikers) {
+  for (const bool match : {false, true}) {
+    SCOPED_TRACE(playName(match));
+    startFight(match);
+    run->frames(3);
+    std::vector<double> ys;
+    for (const ThumperSprite* part : strikers()) {
+      ASSERT_TRUE(part->tween);
+      ys.push_back(part->y);
+    }
+    hero().electrocute();
+    EXPECT_TRUE(hero().electrocuted);
+    run->frames(10);
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(strikers()[i]->active, match);
+      EXPECT_EQ(strikers()[i]->y != ys[i], match);
+    }
+  }
+}
+
+// A striker's slam tween calls back into it; destroying the striker cancels
+// it, so nothing reaches a destroyed part while the level goes on.
+TEST_F(SkeletonTest, ADestroyedStrikerTakesItsSlamWithIt) {
+  startArena();
+  run->frame();
+  for (ThumperSprite* part : strikers()) {
+    const gx::Ref<gx::tweens::GxTween> slam = part->tween;
+    ASSERT_TRUE(slam);
+    part->destroy();
+    EXPECT_TRUE(slam->finished);
+    EXPECT_FALSE(part->tween);
+  }
+  run->frames(60);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "game/ent/skeleton/Sequence.h"
 #include "game/ent/skeleton/Skeleton.h"
 #include "game/ent/skeleton/Wizard.h"
+#include "gx/animation/GxAnimationController.h"
+#include "platform/Assets.h"
 
 namespace {
 
@@ -25,18 +29,33 @@ const std::map<char, Drawn> CAST = {
     {'F', {"skeleton.Skeleton", property("final", "true")}},
 };
 
+// The final skull, the hero far to its left.
+const std::vector<std::string> FINAL_ARENA = {
+    "................................", "................................",
+    "................................", "...S...................F........",
+    "################################",
+};
+
 class WizardTest : public gametest::PlayFixture {};
 
+// The two test levels of the final meeting: the wizard stands on the floor
+// with the final skull beyond it; the hero reaches it running right, or, in
+// the reverse level, running left after a switcher turned it about.
+struct WizardLevel {
+  std::string title;
+  std::int32_t facing;
+  const char* punch;
+  double knock;  // the wizard's flight and spin
+};
+
+void PrintTo(const WizardLevel& level, std::ostream* out) {
+  *out << level.title;
+}
+
+class WizardLevelTest : public WizardTest, public ::testing::WithParamInterface<WizardLevel> {};
+
 TEST_F(WizardTest, TheFinalSkullCarriesTheWizardForOnePlayer) {
-  start(drawnLevelWith(
-      {
-          "................................",
-          "................................",
-          "................................",
-          "...S...................F........",
-          "################################",
-      },
-      CAST));
+  start(drawnLevelWith(FINAL_ARENA, CAST));
   Skeleton& boss = *entsOf<Skeleton>(play()).at(0);
   auto* wizard = dynamic_cast<Wizard*>(boss.portal.get());
   ASSERT_TRUE(wizard);
@@ -47,6 +66,15 @@ TEST_F(WizardTest, TheFinalSkullCarriesTheWizardForOnePlayer) {
   // It rides on the head.
   run->frames(30);
   EXPECT_EQ(wizard->y + wizard->height, boss.y);
+}
+
+TEST_F(WizardTest, InAMatchTheFinalSkullCarriesAPlainExit) {
+  joinPlayers(2);
+  start(drawnLevelWith(FINAL_ARENA, CAST));
+  Skeleton& boss = *entsOf<Skeleton>(play()).at(0);
+  ASSERT_TRUE(boss.portal);
+  EXPECT_FALSE(dynamic_cast<Wizard*>(boss.portal.get()));
+  EXPECT_EQ(play().portal.get(), boss.portal.get());
 }
 
 TEST_F(WizardTest, MeetingPunchAndEndingOpenTheNextScreen) {
@@ -86,5 +114,61 @@ TEST_F(WizardTest, MeetingPunchAndEndingOpenTheNextScreen) {
   EXPECT_NEAR(left * 0.016, 5, 0.1);
   EXPECT_EQ(run->state().get(), &play());
 }
+
+// The punch and the ending wait on timers that call back into the wizard;
+// destroying it cancels them, so no punch and no ending follow.
+TEST_F(WizardTest, ADestroyedWizardTakesItsPunchAndEndingWithIt) {
+  start(drawnLevelWith(
+      {
+          "..................",
+          "...S.......W......",
+          "##################",
+      },
+      CAST));
+  Wizard& wizard = *entsOf<Wizard>(play()).at(0);
+  ASSERT_GT(framesUntil([&] { return hero().waitingForPunch; }, 300), 0);
+  wizard.destroy();
+  run->frames(static_cast<int>((Wizard::PUNCH_DELAY + Wizard::ENDING_DELAY + 1) / 0.016) + 10);
+  EXPECT_NE(hero().animation->get_name(), "punch");
+  EXPECT_FALSE(play().subState);
+}
+
+TEST_P(WizardLevelTest, TheHeroMeetsPunchesAwayAndEndsTheFight) {
+  const WizardLevel& c = GetParam();
+  const std::optional<std::string> text =
+      platform::Assets::getText("assets/data/" + c.title + ".tmx");
+  ASSERT_TRUE(text);
+  start(*text);
+  Wizard& wizard = *entsOf<Wizard>(play()).at(0);
+  Skeleton& boss = *entsOf<Skeleton>(play()).at(0);
+  EXPECT_EQ(play().portal.get(), &wizard);
+  EXPECT_FALSE(boss.portal);
+  // No key: the hero runs to the wizard by itself, alive.
+  ASSERT_GT(framesUntil([&] { return hero().waitingForPunch; }, 600), 0);
+  EXPECT_EQ(hero().facing, c.facing);
+  EXPECT_EQ(hero().bossDmg, 1);
+  EXPECT_DOUBLE_EQ(boss.sequence->maxTime, 0.805);
+  ASSERT_GT(framesUntil([&] { return wizard.velocity->x != 0; }, 200), 0);
+  EXPECT_EQ(hero().animation->get_name(), c.punch);
+  EXPECT_EQ(wizard.velocity->x, c.knock);
+  EXPECT_EQ(wizard.angularVelocity, c.knock);
+  // It flies off past the hero's reach, and the ending follows.
+  run->frames(30);
+  EXPECT_EQ(wizard.x > hero().x, c.knock > 0);
+  ASSERT_GT(framesUntil(
+                [&] {
+                  auto* comic = dynamic_cast<game::ComicState*>(play().subState.get());
+                  return comic && comic->context == game::ComicState::END;
+                },
+                400),
+            0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WizardLevelTest,
+    ::testing::Values(WizardLevel{"TestWizard", gx::GxObject::RIGHT, "punch", Wizard::KNOCK_SPEED},
+                      WizardLevel{"TestWizardReverse", gx::GxObject::LEFT, "punchreverse",
+                                  -Wizard::KNOCK_SPEED}),
+    [](const ::testing::TestParamInfo<WizardLevel>& i) { return i.param.title; });
 
 }  // namespace

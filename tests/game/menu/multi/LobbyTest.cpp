@@ -7,6 +7,7 @@
 #include "Golden.h"
 #include "game/Reg.h"
 #include "game/Translation.h"
+#include "game/menu/LvlMenu.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/ControlsMenu.h"
@@ -15,6 +16,8 @@
 #include "game/menu/multi/MultiMenuSubMenu.h"
 #include "game/menu/multi/Skin.h"
 #include "game/menu/multi/SkinDisplay.h"
+#include "game/util/GamePad.h"
+#include "game/util/KeyBinding.h"
 #include "gx/input/gamepad/GxGamepad.h"
 #include "platform/Assets.h"
 #include "platform/Stage.h"
@@ -274,6 +277,57 @@ TEST_F(LobbyTest, TwoReadyPlayersStartTheCountdownAndTheModeChoiceOpensAbout6Poi
   EXPECT_GE(plays("gem"), gems + 4);
 }
 
+TEST_F(LobbyTest, EachModeResetsTheScoresOpensTheMatchsSelectionAndBackKeepsEveryoneReady) {
+  MultiMenu* lobby = openLobby();
+  stop(0);
+  stop(1);
+  land();
+  jump(0);
+  jump(1);
+  GameModeMenu* modes = nullptr;
+  for (int n = 0; n < 1000 && !modes; ++n) {
+    run->frame();
+    modes = dynamic_cast<GameModeMenu*>(lobby->subState.get());
+  }
+  ASSERT_TRUE(modes);
+  settle();
+  const struct {
+    const char* name;
+    void (GameModeMenu::*pick)();
+    std::int32_t mode;
+  } picks[] = {{"JOURNEY", &GameModeMenu::onJourney, game::Reg::JOURNEY},
+               {"RACE", &GameModeMenu::onRace, game::Reg::RACE},
+               {"MARATHON", &GameModeMenu::onMarathon, game::Reg::MARATHON}};
+  for (const auto& p : picks) {
+    SCOPED_TRACE(p.name);
+    game::Reg::scores = {1, 2, 1, 0};  // a finished match
+    (modes->*p.pick)();
+    run->frames(3);
+    EXPECT_EQ(game::Reg::gameMode, p.mode);
+    EXPECT_EQ(game::Reg::scores, (std::vector<std::int32_t>{0, 0, 0, 0}));
+    auto* selection = dynamic_cast<game::menu::LvlMenu*>(modes->subState.get());
+    ASSERT_TRUE(selection);
+    EXPECT_TRUE(selection->isMultiSelectContext);
+    EXPECT_FALSE(selection->isMultiInGameContext);
+    settle();
+    selection->onBack();  // back to the mode choice
+    run->frames(3);
+    EXPECT_FALSE(modes->subState);
+    settle();
+    EXPECT_EQ(modes->alpha, 1);
+  }
+
+  const int gems = plays("gem");
+  modes->onBack();
+  run->frames(60);
+  EXPECT_FALSE(lobby->subState);
+  EXPECT_EQ(lobby->alpha, 1);
+  EXPECT_TRUE(slot(0).display->chosen);
+  EXPECT_TRUE(slot(1).display->chosen);
+  EXPECT_TRUE(lobby->countingDown);
+  EXPECT_EQ(plays("gem"), gems) << "no new countdown";
+}
+
 TEST_F(LobbyTest, ACancelDuringTheCountdownStopsItAndReadyingAgainRestartsIt) {
   MultiMenu* lobby = openLobby();
   stop(0);
@@ -387,19 +441,51 @@ TEST_F(LobbyTest, KeyPagesRebindWithSwapsIgnoreEnterAndEscapeAndSurviveARestart)
   EXPECT_TRUE(panel.waitingForBind);
   tap("A");  // stop's key
   EXPECT_FALSE(panel.waitingForBind);
-  EXPECT_EQ(slot(0).gp->jumpKey, "A");
-  EXPECT_EQ(slot(0).gp->stopKey, "W") << "stop takes jump's old key";
+  EXPECT_EQ(slot(0).gp->keys->jumpKey, "A");
+  EXPECT_EQ(slot(0).gp->keys->stopKey, "W") << "stop takes jump's old key";
 
   // A new start of the game reads the same bindings.
   auto again = MultiMenu::createGP(0);
-  EXPECT_EQ(again->jumpKey, "A");
-  EXPECT_EQ(again->stopKey, "W");
+  EXPECT_EQ(again->keys->jumpKey, "A");
+  EXPECT_EQ(again->keys->stopKey, "W");
   again->resetControls();
 
   pages->onBack();
   run->frames(3);
   EXPECT_FALSE(lobby->subState);
   EXPECT_EQ(gx::GxG::camera->scroll->y, 0);
+}
+
+TEST_F(LobbyTest, TheFirstPlayerAndTheSinglePlayerShareOneBindingSoNeitherOverwritesTheOther) {
+  game::Reg::loadOpts();  // the single player's mapping, as at start
+  openLobby();
+  ASSERT_TRUE(game::Reg::singlePlayerGP);
+  EXPECT_EQ(slot(0).gp->keys, game::Reg::singlePlayerGP->keys);
+  EXPECT_NE(slot(1).gp->keys, game::Reg::singlePlayerGP->keys);
+
+  // A lobby rebinding outlives the next options save, which writes the
+  // single player's keys into the same entry.
+  slot(0).gp->setJumpKey("Q");
+  game::Reg::saveOpts();
+  EXPECT_EQ(game::Reg::singlePlayerGP->getJumpKeyName(), "Q");
+  auto fresh = gx::make<game::util::KeyBinding>(0, "A", "W", "D", "S");
+  fresh->load();
+  EXPECT_EQ(fresh->jumpKey, "Q");
+
+  // An options rebinding shows in the lobby at once.
+  game::Reg::singlePlayerGP->setStopKey("Z");
+  run->frame();
+  EXPECT_NE(slot(0).notice->get_text().find("Z / Q / D"), std::string::npos)
+      << slot(0).notice->get_text();
+
+  // The lobby's first player still answers to its own keys only: the arrows
+  // belong to the third.
+  tap("LEFT");
+  EXPECT_FALSE(slot(0).joined);
+  EXPECT_TRUE(slot(2).joined);
+  tap("Z");
+  EXPECT_TRUE(slot(0).joined);
+  game::Reg::singlePlayerGP->resetControls();
 }
 
 TEST_F(LobbyTest, TheLobbyWithFourJoinedPlayersMatchesItsGoldenImage) {
