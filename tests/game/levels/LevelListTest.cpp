@@ -24,13 +24,14 @@ std::string joined(const std::vector<std::string>& titles) {
 // goes and every carried title is required.
 const std::set<std::string>& requiredNow() {
   static const std::set<std::string> titles = [] {
-    std::set<std::string> t = {"DarknessTest", "TestBooster", "TestDarkness",
-                               "TestIce",      "TestRain",    "TestSnow"};
-    // The first fifteen levels of the list and the sixteen death challenges
-    // at its end.
+    std::set<std::string> t = {"DarknessTest", "MultiMenu",        "Rematch",  "TestBooster",
+                               "TestDarkness", "TestIce",          "TestRain", "TestSnow",
+                               "TestWizard",   "TestWizardReverse"};
+    // The first twenty-four levels of the list and the sixteen death
+    // challenges at its end.
     const std::vector<std::string> order = LevelFile::order(KESTRANE_SOURCE_DIR);
     for (std::size_t i = 0; i < order.size(); ++i)
-      if (i < 15 || i >= 64) t.insert(order[i]);
+      if (i < 24 || i >= 64) t.insert(order[i]);
     return t;
   }();
   return titles;
