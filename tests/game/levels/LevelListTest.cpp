@@ -27,11 +27,11 @@ const std::set<std::string>& requiredNow() {
     std::set<std::string> t = {"DarknessTest", "MultiMenu",        "Rematch",  "TestBooster",
                                "TestDarkness", "TestIce",          "TestRain", "TestSnow",
                                "TestWizard",   "TestWizardReverse"};
-    // The first twenty-four levels of the list and the sixteen death
+    // The first forty-six levels of the list and the sixteen death
     // challenges at its end.
     const std::vector<std::string> order = LevelFile::order(KESTRANE_SOURCE_DIR);
     for (std::size_t i = 0; i < order.size(); ++i)
-      if (i < 24 || i >= 64) t.insert(order[i]);
+      if (i < 46 || i >= 64) t.insert(order[i]);
     return t;
   }();
   return titles;
