@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <pugixml.hpp>
 
+#include "game/PlayState.h"
+#include "game/ent/EntGroup.h"
 #include "game/util/TiledLoader.h"
 #include "levels/LevelSession.h"
+#include "runtime/Class.h"
 #include "runtime/Num.h"
 
 namespace levels {
@@ -141,6 +145,54 @@ void LevelCheck::checkBuilt(const std::string& title, const std::string& text,
   }
   if (!(limit > 0)) out.push_back("the time limit is not positive");
   if (!exit) out.push_back("the level has no exit and no boss");
+}
+
+const std::vector<std::string>& LevelCheck::inventory() {
+  static const std::vector<std::string> names = {"Spawn",
+                                                 "Portal",
+                                                 "FlamePit",
+                                                 "Saw",
+                                                 "Teleporter",
+                                                 "Elevator",
+                                                 "JumpPad",
+                                                 "Switcher",
+                                                 "Platform",
+                                                 "SpikyThumper",
+                                                 "char.dorc.DumbOrc",
+                                                 "SignPost",
+                                                 "Wall",
+                                                 "Booster",
+                                                 "Thumper",
+                                                 "Hint",
+                                                 "skeleton.Skeleton",
+                                                 "skeleton.Wizard",
+                                                 "Hut",
+                                                 "mortar.MortarFence"};
+  return names;
+}
+
+std::vector<std::string> LevelCheck::unusedObjects(
+    const std::vector<std::pair<std::string, std::string>>& levels) {
+  static const std::string PREFIX = "ent.";
+  // The players come from the spawn point, not from a class of that name.
+  static const std::string PLAYER = "ent.char.qb.Quelbrand";
+  std::set<std::string> used;
+  for (const auto& [title, text] : levels) {
+    LevelSession session(title, text);
+    const game::PlayState* play = session.play();
+    if (!play) continue;
+    if (!play->players.empty()) used.insert("Spawn");
+    for (const auto& member : play->ents->members) {
+      const gx::Class* c = member ? member->getClass() : nullptr;
+      if (!c) continue;
+      if (c->name() != PLAYER && c->name().rfind(PREFIX, 0) == 0)
+        used.insert(c->name().substr(PREFIX.size()));
+    }
+  }
+  std::vector<std::string> unused;
+  for (const std::string& name : inventory())
+    if (!used.count(name)) unused.push_back(name);
+  return unused;
 }
 
 }  // namespace levels

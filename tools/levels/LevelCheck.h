@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace levels {
@@ -17,6 +18,13 @@ class LevelCheck {
   static std::vector<std::string> problems(const std::string& title, const std::string& text);
   // The map properties a level may carry.
   static const std::vector<std::string>& mapProperties();
+  // The objects a level may hold, by their names in level files.
+  static const std::vector<std::string>& inventory();
+  // The objects of the inventory that no level holds once built, in the
+  // inventory's order; levels are (title, text). What a level builds counts,
+  // so the wizard a final skull makes is used as much as one placed.
+  static std::vector<std::string> unusedObjects(
+      const std::vector<std::pair<std::string, std::string>>& levels);
   // Highest tile value of the tile sheet (tile values run from -1, empty).
   static constexpr int LAST_TILE = 29;
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/ComicState.h"
 #include "game/PlayState.h"
 #include "game/Registration.h"
 #include "game/ent/Portal.h"
@@ -43,18 +44,31 @@ double distance(const gx::GxObject& a, const gx::GxObject& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+// Steps on from the meeting with the wizard until the end comic opens over
+// the level; whether it did within the wait.
+bool awaitEnding(LevelSession& session, const PlayState& play) {
+  const int steps = static_cast<int>(std::ceil(LevelRun::ENDING_SECONDS / LevelRun::STEP_SECONDS));
+  for (int n = 0; n < steps; ++n) {
+    session.run().game().step();
+    if (session.run().state().get() != &play) return false;
+    if (dynamic_cast<const game::ComicState*>(play.subState.get())) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RunResult::inTime() const {
-  return reached() && limit > 0 && std::floor(seconds * 10) / 10 <= limit;
+  return reached() && limit > 0 && std::floor(seconds * 10) / 10 <= limit && (!wizard || ending);
 }
 
 std::string RunResult::describe() const {
   static const char* const names[] = {"reached the exit", "died", "ran out of frames",
                                       "could not be built"};
-  return std::string(names[static_cast<int>(end)]) + " after " + std::to_string(frames) +
-         " frames, " + gx::formatFloat(std::round(seconds * 1000) / 1000) + " s of " +
-         gx::formatFloat(limit) + " s";
+  return std::string(names[static_cast<int>(end)]) + (wizard ? " (the wizard)" : "") + " after " +
+         std::to_string(frames) + " frames, " + gx::formatFloat(std::round(seconds * 1000) / 1000) +
+         " s of " + gx::formatFloat(limit) + " s" +
+         (wizard ? (ending ? ", the ending opened" : ", the ending never opened") : "");
 }
 
 RunResult LevelRun::play(const std::string& title, const std::string& levelText,
@@ -113,6 +127,8 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
     const gx::Class* top = hero.fsm->curState();
     if (top == TeleportState::staticClass()) {
       result.end = RunResult::End::REACHED_EXIT;
+      result.wizard = hero.waitingForPunch;
+      if (result.wizard) result.ending = awaitEnding(session, *play);
       break;
     }
     if (top == DeadState::staticClass() || !hero.affected) {

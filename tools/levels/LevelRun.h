@@ -35,10 +35,16 @@ struct RunResult {
   // Where the hero was when the play ended.
   double heroX = 0;
   double heroY = 0;
+  // The exit reached was the wizard, who ends the story; the play then goes
+  // on until the ending opens, at most ENDING_SECONDS.
+  bool wizard = false;
+  // The end comic opened after the meeting with the wizard.
+  bool ending = false;
 
   bool reached() const { return end == End::REACHED_EXIT; }
   // The exit was reached with no death and before the limit ran out (the
-  // clock strikes once its time floored to tenths passes the limit).
+  // clock strikes once its time floored to tenths passes the limit); the
+  // wizard must also have opened the ending.
   bool inTime() const;
   std::string describe() const;
 };
@@ -50,7 +56,7 @@ struct RunResult {
 // The play ends in the step in which the hero enters the exit, dies, or when
 // maxFrames steps have run (none: the level's time limit and a second more),
 // or, with stallFrames, once the hero has come no nearer to the exit for
-// that many frames.
+// that many frames. An exit that is the wizard is followed to the end comic.
 // The class registry must hold the game's classes and the replay input;
 // the working directory must hold the game's assets.
 class LevelRun {
@@ -58,6 +64,9 @@ class LevelRun {
   static constexpr double STEP_SECONDS = 0.016;
   // Used when a level has no positive time limit.
   static constexpr double NO_LIMIT_SECONDS = 120;
+  // Longest wait from the meeting with the wizard to the end comic: the
+  // punch, the flight and the white fade take about 8 s.
+  static constexpr double ENDING_SECONDS = 12;
   // Called after every played frame with its number and the hero.
   using Watch = std::function<void(int frame, const gx::GxObject& hero)>;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelFiles.h"
@@ -104,5 +106,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"UnknownObject", level(SPAWN + EXIT + object("Dragon", "40", "24", 3)),
                              "the loader fails: Invalid class:"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+
+// What no level builds, by object name; levels are (title, text).
+class LevelInventoryTest : public gametest::LevelFixture {
+ protected:
+  static std::vector<std::string> inventoryWithout(const std::vector<std::string>& used) {
+    std::vector<std::string> rest;
+    for (const std::string& name : LevelCheck::inventory())
+      if (std::find(used.begin(), used.end(), name) == used.end()) rest.push_back(name);
+    return rest;
+  }
+};
+
+TEST_F(LevelInventoryTest, NamesTheObjectsNoLevelBuilds) {
+  const std::string plain = level(SPAWN + EXIT);
+  EXPECT_EQ(LevelCheck::unusedObjects({{"Plain", plain}}), inventoryWithout({"Spawn", "Portal"}));
+  // The final skull builds the wizard on its head; the fence builds the orc.
+  const std::string finalSkull =
+      level(SPAWN + object("skeleton.Skeleton", "56", "24", 2, property("final", "true")));
+  const std::string fence = level(SPAWN + EXIT + object("mortar.MortarFence", "56", "24", 3));
+  EXPECT_EQ(LevelCheck::unusedObjects({{"Plain", plain}, {"Skull", finalSkull}, {"Fence", fence}}),
+            inventoryWithout(
+                {"Spawn", "Portal", "skeleton.Skeleton", "skeleton.Wizard", "mortar.MortarFence"}));
+  // A level that cannot be built uses nothing.
+  EXPECT_EQ(LevelCheck::unusedObjects({{"Broken", "<map"}}), LevelCheck::inventory());
+}
+
+// Every object of the inventory is used by some level. The list of levels
+// fills up over time, so the rule holds once every title of the story's
+// part of the level order (its first 64) has its file; until then the test
+// is skipped and names what is missing and what is unused so far.
+TEST_F(LevelInventoryTest, EveryObjectIsUsedOnceTheStoryIsComplete) {
+  const std::vector<std::string> order = gametest::storyTitles();
+  ASSERT_EQ(order.size(), 64u);
+  std::vector<std::pair<std::string, std::string>> levels;
+  for (const LevelFile& file : gametest::levelFiles()) levels.emplace_back(file.title, file.text());
+  std::vector<std::string> missing;
+  for (const std::string& title : order)
+    if (std::none_of(levels.begin(), levels.end(), [&](const auto& l) { return l.first == title; }))
+      missing.push_back(title);
+  const std::vector<std::string> unused = LevelCheck::unusedObjects(levels);
+  if (!missing.empty())
+    GTEST_SKIP() << missing.size() << " levels of the story missing (first: \"" << missing.front()
+                 << "\"); unused so far: " << joined(unused);
+  EXPECT_EQ(joined(unused), "");
+}
 
 }  // namespace

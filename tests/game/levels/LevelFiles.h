@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +24,15 @@ namespace gametest {
 // Every level file of the source tree: the game's levels as committed.
 inline std::vector<levels::LevelFile> levelFiles() {
   return levels::LevelFile::all(KESTRANE_SOURCE_DIR);
+}
+
+// The story's part of the level order: its first 64 titles (the challenges
+// follow them); fewer when the order is shorter.
+inline std::vector<std::string> storyTitles() {
+  constexpr std::size_t STORY_LEVELS = 64;
+  std::vector<std::string> order = levels::LevelFile::order(KESTRANE_SOURCE_DIR);
+  if (order.size() > STORY_LEVELS) order.resize(STORY_LEVELS);
+  return order;
 }
 
 // A level's title as a test name: letters and digits, the rest "_".

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/PlayFixture.h"
+#include "game/ent/ObjectLevel.h"
 #include "game/util/LevelFixture.h"
 #include "levels/InputPlan.h"
 #include "levels/LevelRun.h"
@@ -112,6 +113,26 @@ TEST_F(LevelRunTest, DeathsEndThePlay) {
   }());
   EXPECT_EQ(restart.end, RunResult::End::DIED);
   EXPECT_EQ(restart.frames, 21);
+}
+
+// Meeting the wizard ends the story: the play goes on through the punch and
+// the fade until the end comic opens, and only then is the play a proof.
+TEST_F(LevelRunTest, TheWizardsExitIsFollowedToTheEnding) {
+  const std::vector<std::string> rows = {
+      "..........................",
+      ".S.....................W..",
+      "##########################",
+  };
+  const RunResult r = play(gametest::drawnLevelWith(rows, {{'W', {"skeleton.Wizard", ""}}}));
+  ASSERT_TRUE(r.reached()) << r.describe();
+  EXPECT_TRUE(r.wizard);
+  EXPECT_TRUE(r.ending) << r.describe();
+  EXPECT_TRUE(r.inTime()) << r.describe();
+
+  // A meeting whose ending has not opened proves nothing.
+  RunResult waiting = r;
+  waiting.ending = false;
+  EXPECT_FALSE(waiting.inTime());
 }
 
 TEST_F(LevelRunTest, ALevelThatCannotBeBuiltIsSaid) {
