@@ -281,22 +281,26 @@ double GxObject::set_height(double value) {
 namespace {
 
 // One axis of an object as separation sees it: positions are written through
-// set_x / set_y and sizes read through get_width / get_height.
+// set_x / set_y and sizes read through get_width / get_height. The axis is a
+// template argument so that each pass is compiled for its own axis, without
+// a test of the axis at every access (separation runs for every tile an
+// object meets).
+template <bool Vertical>
 struct AxisView {
-  bool vertical;
+  static constexpr bool vertical = Vertical;
 
   double pos(const GxObject* o) const { return vertical ? o->y : o->x; }
   double lastPos(const GxObject* o) const { return vertical ? o->last->y : o->last->x; }
   double size(const GxObject* o) const { return vertical ? o->get_height() : o->get_width(); }
   double velocity(const GxObject* o) const { return vertical ? o->velocity->y : o->velocity->x; }
   void moveBy(GxObject* o, double delta) const {
-    if (vertical)
+    if constexpr (vertical)
       o->set_y(o->y + delta);
     else
       o->set_x(o->x + delta);
   }
   void setVelocity(GxObject* o, double v) const {
-    if (vertical)
+    if constexpr (vertical)
       o->velocity->set_y(v);
     else
       o->velocity->set_x(v);
@@ -308,7 +312,7 @@ struct AxisView {
   void sweep(util::GxRect* r, const GxObject* o, double motion) const {
     const double start = pos(o) - (motion > 0 ? motion : 0);
     const double length = size(o) + (motion > 0 ? motion : -motion);
-    if (vertical) {
+    if constexpr (vertical) {
       r->x = o->x;
       r->y = start;
       r->width = o->get_width();
@@ -325,8 +329,9 @@ struct AxisView {
   std::int32_t lowSide() const { return vertical ? GxObject::UP : GxObject::LEFT; }
 };
 
-bool separateAlong(GxObject* a, GxObject* b, const AxisView& axis,
-                   bool (*self)(GxObject*, GxObject*)) {
+template <bool Vertical>
+bool separateAlong(GxObject* a, GxObject* b, bool (*self)(GxObject*, GxObject*)) {
+  constexpr AxisView<Vertical> axis;
   if (a->immovable && b->immovable) return false;
   if (a->collisionType == GxBasic::COLLISION_TILEMAP)
     return a->overlapsWithCallback(b, self, false, nullptr);
@@ -405,11 +410,11 @@ bool GxObject::separate(GxObject* object1, GxObject* object2) {
 }
 
 bool GxObject::separateX(GxObject* object1, GxObject* object2) {
-  return separateAlong(object1, object2, AxisView{false}, &GxObject::separateX);
+  return separateAlong<false>(object1, object2, &GxObject::separateX);
 }
 
 bool GxObject::separateY(GxObject* object1, GxObject* object2) {
-  return separateAlong(object1, object2, AxisView{true}, &GxObject::separateY);
+  return separateAlong<true>(object1, object2, &GxObject::separateY);
 }
 
 bool GxObject::overlapsWithCallback(GxObject*, const PairCallback&, bool,
