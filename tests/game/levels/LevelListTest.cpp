@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,24 +18,6 @@ std::string joined(const std::vector<std::string>& titles) {
   return text;
 }
 
-// The level files that must exist today: those made so far. Levels still
-// being made are only reported. Once every level file exists, this list
-// goes and every carried title is required.
-const std::set<std::string>& requiredNow() {
-  static const std::set<std::string> titles = [] {
-    std::set<std::string> t = {"DarknessTest", "MultiMenu",        "Rematch",  "TestBooster",
-                               "TestDarkness", "TestIce",          "TestRain", "TestSnow",
-                               "TestWizard",   "TestWizardReverse"};
-    // The first twenty-four levels of the list and the sixteen death
-    // challenges at its end.
-    const std::vector<std::string> order = LevelFile::order(KESTRANE_SOURCE_DIR);
-    for (std::size_t i = 0; i < order.size(); ++i)
-      if (i < 24 || i >= 64) t.insert(order[i]);
-    return t;
-  }();
-  return titles;
-}
-
 TEST(LevelListTest, TheGameCarriesNinetyLevelFiles) {
   const std::vector<std::string> carried = LevelFile::carried(KESTRANE_SOURCE_DIR);
   EXPECT_EQ(carried.size(), 90u);
@@ -45,16 +26,11 @@ TEST(LevelListTest, TheGameCarriesNinetyLevelFiles) {
 }
 
 TEST(LevelListTest, NoLevelFileIsMissing) {
-  std::vector<std::string> missing, missingRequired;
-  for (const std::string& title : LevelFile::carried(KESTRANE_SOURCE_DIR)) {
-    if (std::filesystem::exists(LevelFile::named(KESTRANE_SOURCE_DIR, title).path)) continue;
-    missing.push_back(title);
-    if (requiredNow().count(title) != 0) missingRequired.push_back(title);
-  }
-  if (!missing.empty())
-    std::cout << "[   NOTE   ] " << missing.size()
-              << " level files not made yet: " << joined(missing) << "\n";
-  EXPECT_EQ(joined(missingRequired), "");
+  std::vector<std::string> missing;
+  for (const std::string& title : LevelFile::carried(KESTRANE_SOURCE_DIR))
+    if (!std::filesystem::exists(LevelFile::named(KESTRANE_SOURCE_DIR, title).path))
+      missing.push_back(title);
+  EXPECT_EQ(joined(missing), "");
 }
 
 // A file of another title is never played: the game opens levels by the
