@@ -6,6 +6,7 @@
 #include "game/Registration.h"
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
+#include "gx/system/StateRequests.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 
@@ -38,11 +39,7 @@ int ProgramEntry::run(const std::vector<std::string>& args) {
 }
 
 void ProgramEntry::endGame() {
-  if (gx::GxGame* game = gx::GxG::game.get()) {
-    if (game->_requestedState && game->_requestedState != game->_state)
-      game->_requestedState->destroy();
-    if (game->_state) game->_state->destroy();
-  }
+  if (gx::GxGame* game = gx::GxG::game.get()) gx::system::StateRequests::destroyStates(*game);
   initGameStatics();
   gx::GxG::initStatics();
   platform::Assets::setLibrary(nullptr);

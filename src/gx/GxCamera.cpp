@@ -6,6 +6,7 @@
 
 #include "gx/GxG.h"
 #include "gx/GxSprite.h"
+#include "gx/system/EngineStart.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxRandom.h"
@@ -484,6 +485,8 @@ void GxCamera::updateShake() {
 }
 
 void GxCamera::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset(&resetStatics, &clearStorage);
   ClassBuilder<GxCamera>("gx.GxCamera")
       .extends<GxBasic>()
       .constructor<double, double, std::int32_t, std::int32_t, double>({0.0, 0.0, 0, 0, 0.0})

@@ -9,19 +9,14 @@
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/GxState.h"
-#include "gx/animation/GxAnimationController.h"
-#include "gx/effects/GxFlicker.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
-#include "gx/system/GxAssets.h"
-#include "gx/system/GxList.h"
+#include "gx/system/EngineStart.h"
 #include "gx/system/GxQuadTree.h"
-#include "gx/system/GxSplash.h"
 #include "gx/system/GxVersion.h"
-#include "gx/system/debug/LogStyle.h"
-#include "gx/system/debug/Window.h"
+#include "gx/system/StateRequests.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/frontEnds/BitmapLogFrontEnd.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
@@ -34,21 +29,13 @@
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/system/frontEnds/VCRFrontEnd.h"
 #include "gx/system/frontEnds/WatchFrontEnd.h"
-#include "gx/system/layer/TileSheetExt.h"
-#include "gx/system/scaleModes/RatioScaleMode.h"
-#include "gx/text/pxText/PxBitmapFont.h"
-#include "gx/tweens/GxEase.h"
-#include "gx/util/GxAngle.h"
+#include "gx/system/scaleModes/BaseScaleMode.h"
 #include "gx/util/GxCollision.h"
-#include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxSave.h"
-#include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"
-#include "runtime/Class.h"
 #include "runtime/Error.h"
-#include "runtime/Make.h"
 #include "runtime/Ref.h"
 
 namespace gx {
@@ -86,104 +73,16 @@ Ref<system::frontEnds::SoundFrontEnd> GxG::sound;
 Ref<system::frontEnds::SignalFrontEnd> GxG::signals;
 Ref<system::scaleModes::BaseScaleMode> GxG::_scaleMode;
 
-namespace {
-// The free objects the engine's classes keep between uses.
-void clearPoolsAndFreeLists() {
-  util::GxPoint::_pool.clear();
-  util::GxRect::_pool.clear();
-  system::GxQuadTree::clearCache();
-  system::GxList::clearCache();
-  GxCamera::clearStorage();
-}
-
-// The class-wide state of the engine's classes other than GxG's own.
-void resetClassStatics() {
-  clearPoolsAndFreeLists();
-  GxCamera::resetStatics();
-  GxObject::_firstSeparateGxRect->set(0, 0, 0, 0);
-  GxObject::_secondSeparateGxRect->set(0, 0, 0, 0);
-  system::GxQuadTree::divisions = 6;
-  system::GxSplash::nextState = nullptr;
-  system::debug::LogStyle::initStatics();
-  system::debug::Window::WINDOW_AMOUNT = 0;
-  system::layer::TileSheetExt::_DRAWCALLS = 0;
-  animation::GxAnimationController::prefixLength = 0;
-  animation::GxAnimationController::postfixLength = 0;
-  text::pxText::PxBitmapFont::clearStorage();
-  tweens::GxEase::resetStatics();
-  util::GxAngle::resetStatics();
-  util::GxRandom::resetStatics();
-}
-}  // namespace
-
 void GxG::initStatics() {
-  resetClassStatics();
-  autoPause = true;
-  fixedTimestep = true;
-  timeScale = 1.0;
-  worldDivisions = 6;
-  camera = nullptr;
-  VERSION = make<system::GxVersion>(3, 3, 11);
-  game = nullptr;
-  drawFramerate = 0;
-  elapsed = 0;
-  maxElapsed = 0.1;
-  width = 0;
-  height = 0;
-  fullscreen = false;
-  if (worldBounds)
-    worldBounds->set(0, 0, 0, 0);
-  else
-    worldBounds = util::GxRect::get(0, 0, 0, 0);
-  save = make<util::GxSave>();
-  mouse = nullptr;
-  keys = nullptr;
-  gamepads = nullptr;
-  swipes.clear();
-  inputs = make<system::frontEnds::InputFrontEnd>();
-  console = make<system::frontEnds::ConsoleFrontEnd>();
-  log = make<system::frontEnds::LogFrontEnd>();
-  bitmapLog = make<system::frontEnds::BitmapLogFrontEnd>();
-  watch = make<system::frontEnds::WatchFrontEnd>();
-  debugger = make<system::frontEnds::DebuggerFrontEnd>();
-  vcr = make<system::frontEnds::VCRFrontEnd>();
-  bitmap = make<system::frontEnds::BitmapFrontEnd>();
-  cameras = make<system::frontEnds::CameraFrontEnd>();
-  plugins = make<system::frontEnds::PluginFrontEnd>();
-  sound = make<system::frontEnds::SoundFrontEnd>();
-  signals = make<system::frontEnds::SignalFrontEnd>();
-  _scaleMode = make<system::scaleModes::RatioScaleMode>();
-  system::GxAssets::registerFonts();
-  effects::GxFlicker::releaseAll();
+  system::EngineStart::initStatics();
 }
 
 void GxG::init(GxGame* g, std::int32_t w, std::int32_t h, double zoom) {
-  game = g;
-  width = std::abs(w);
-  height = std::abs(h);
-  GxCamera::defaultZoom = zoom;
-  if (platform::Stage* s = get_stage()) _scaleMode->onMeasure(s->stageWidth(), s->stageHeight());
-  keys = inputs->add(make<input::keyboard::GxKeyboard>());
-  set_mouse(inputs->add(make<input::mouse::GxMouse>(g->_inputContainer.get())));
-  gamepads = inputs->add(make<input::gamepad::GxGamepadManager>());
-  save->bind("gx");
-  sound->loadSavedPrefs();
+  system::EngineStart::bind(g, w, h, zoom);
 }
 
 void GxG::reset() {
-  text::pxText::PxBitmapFont::clearStorage();
-  clearPoolsAndFreeLists();
-  util::GxRandom::resetGlobalSeed();
-  bitmap->clearCache();
-  inputs->reset();
-  sound->destroy(true);
-  timeScale = 1.0;
-  elapsed = 0;
-  maxElapsed = 0.1;
-  autoPause = true;
-  fixedTimestep = true;
-  worldBounds->set(-10, -10, width + 20, height + 20);
-  worldDivisions = 6;
+  system::EngineStart::resetGame();
 }
 
 namespace {
@@ -197,19 +96,15 @@ GxGame& runningGame(const char* request) {
 
 void GxG::switchState(const Ref<GxState>& state) {
   if (!state) throw Error("GxG.switchState: the state to switch to is null");
-  runningGame("switchState")._requestedState = state;
+  system::StateRequests::switchTo(runningGame("switchState"), state);
 }
 
 void GxG::resetState() {
-  GxGame& game = runningGame("resetState");
-  const Class* cls = game._state ? game._state->getClass() : nullptr;
-  Ref<GxState> fresh = cls ? cast<GxState>(cls->create({})) : Ref<GxState>();
-  if (!fresh) throw Error("The current state's class cannot be created by name");
-  game._requestedState = fresh;
+  system::StateRequests::restartState(runningGame("resetState"));
 }
 
 void GxG::resetGame() {
-  runningGame("resetGame")._resetGame = true;
+  system::StateRequests::resetGame(runningGame("resetGame"));
 }
 
 void GxG::resizeGame(std::int32_t w, std::int32_t h) {
@@ -229,17 +124,10 @@ bool GxG::overlap(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,
   // (a tree whose cells could always divide again).
   const double reach = std::floor((worldBounds->width + worldBounds->height) / 2);
   const std::int32_t crowd = system::GxQuadTree::divisionsFor(objectOrGroup1, objectOrGroup2);
-  system::GxQuadTree::divisions =
+  const std::int32_t divisions =
       std::max(worldDivisions, reach < crowd ? static_cast<std::int32_t>(reach) : crowd);
-  Ref<system::GxQuadTree> root = system::GxQuadTree::recycle(
-      worldBounds->x, worldBounds->y, worldBounds->width, worldBounds->height);
-  // The tree goes back to its free list even when a callback throws.
-  struct Release {
-    system::GxQuadTree* tree;
-    ~Release() { tree->destroy(); }
-  } release{root.get()};
-  root->load(objectOrGroup1, objectOrGroup2, notifyCallback, processCallback);
-  return root->execute();
+  return system::GxQuadTree::test(*worldBounds, divisions, objectOrGroup1, objectOrGroup2,
+                                  notifyCallback, processCallback);
 }
 
 bool GxG::collide(GxBasic* objectOrGroup1, GxBasic* objectOrGroup2,

@@ -5,6 +5,7 @@
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/group/GxGroup.h"
+#include "gx/system/EngineStart.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxStringUtil.h"
@@ -476,6 +477,11 @@ std::string GxObject::toString() const {
 }
 
 void GxObject::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset([] {
+    _firstSeparateGxRect->set(0, 0, 0, 0);
+    _secondSeparateGxRect->set(0, 0, 0, 0);
+  });
   ClassBuilder<GxObject>("gx.GxObject")
       .extends<GxBasic>()
       .constructor<double, double, double, double>({0.0, 0.0, 0.0, 0.0})

@@ -24,9 +24,7 @@ gx::Ref<BitmapData> sourcePicture(const std::string& name) {
 }
 
 // The screenshots are compared on colour alone.
-bool near(std::uint32_t got, std::uint32_t want) {
-  return testsupport::nearRgb(got, want);
-}
+using testsupport::nearRgb;
 
 // Checks that the screenshot shows the picture's pixels (cut from x0 in the
 // picture, w x h) at game position (gx, gy), each drawn as scale x scale
@@ -44,7 +42,7 @@ void expectPicture(const BitmapData& shot, const BitmapData& picture, int x0, in
       std::uint32_t want = (texel >> 24) >= 0x80 ? texel & 0xFFFFFF : background(gy);
       std::uint32_t got = shot.getPixel((gameX + tx * scale) * 2 + 1, gy * 2 + 1);
       ++checked;
-      if (!near(got, want) && ++mismatches <= 3)
+      if (!nearRgb(got, want) && ++mismatches <= 3)
         ADD_FAILURE() << what << " texel (" << tx << ", " << ty << "): got " << std::hex << got
                       << ", want " << want;
     }
@@ -93,14 +91,14 @@ TEST_F(SplashScreensTest, ScreenshotsShowBothSplashes) {
   ASSERT_EQ(publisher->height(), 360);
 
   auto white = [](int) { return 0xFFFFFFu; };
-  EXPECT_TRUE(near(publisher->getPixel(4, 4), 0xFFFFFF));
-  EXPECT_TRUE(near(publisher->getPixel(635, 355), 0xFFFFFF));
+  EXPECT_TRUE(nearRgb(publisher->getPixel(4, 4), 0xFFFFFF));
+  EXPECT_TRUE(nearRgb(publisher->getPixel(635, 355), 0xFFFFFF));
   auto logo = sourcePicture("ostr.png");
   expectPicture(*publisher, *logo, 0, 96, 64, (320 - 96) / 2, (180 - 64) / 2, 1, white, "logo");
 
   auto bands = [](int gameY) { return gameY < 90 ? 0xF86300u : 0x29A9DFu; };
-  EXPECT_TRUE(near(maker->getPixel(4, 4), 0xF86300));
-  EXPECT_TRUE(near(maker->getPixel(635, 355), 0x29A9DF));
+  EXPECT_TRUE(nearRgb(maker->getPixel(4, 4), 0xF86300));
+  EXPECT_TRUE(nearRgb(maker->getPixel(635, 355), 0x29A9DF));
   auto title1 = sourcePicture("ninebell_title1.png");
   auto title2 = sourcePicture("ninebell_title2.png");
   auto robot = sourcePicture("ninebell_robot.png");

@@ -1,13 +1,22 @@
+#include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
+#include "gx/system/GxList.h"
+#include "gx/system/GxQuadTree.h"
+#include "gx/system/StateRequests.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
+#include "gx/system/layer/DrawStackItem.h"
 #include "gx/system/scaleModes/BaseScaleMode.h"
+#include "gx/text/pxText/PxBitmapFont.h"
+#include "gx/util/GxPoint.h"
+#include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxSave.h"
+#include "gx/util/loaders/CachedGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +50,36 @@ TEST_F(LoopTest, ResetRestoresThePerGameSettings) {
   EXPECT_EQ(GxG::worldBounds->width, 340);
   EXPECT_EQ(GxG::worldBounds->height, 200);
   EXPECT_EQ(take(), Log{"input.reset"});
+}
+
+// Each module empties what it keeps between uses at a game reset, and the
+// random numbers start again from the seed source.
+TEST_F(LoopTest, ResetEmptiesEveryModulesFreeObjects) {
+  gx::util::GxPoint::get()->put();
+  gx::util::GxRect::get()->put();
+  gx::system::GxQuadTree::recycle(0, 0, 64, 64)->destroy();
+  gx::system::GxList::recycle()->destroy();
+  gx::GxCamera::_storageHead = make<gx::system::layer::DrawStackItem>();
+  gx::text::pxText::PxBitmapFont::store("font", make<gx::text::pxText::PxBitmapFont>());
+  gx::util::GxRandom::set_globalSeed(99);
+  GxG::reset();
+  EXPECT_EQ(gx::util::GxPoint::_pool.get_length(), 0);
+  EXPECT_EQ(gx::util::GxRect::_pool.get_length(), 0);
+  EXPECT_EQ(gx::system::GxQuadTree::_cachedTreesHead, nullptr);
+  EXPECT_EQ(gx::system::GxList::_cachedListsHead, nullptr);
+  EXPECT_EQ(gx::GxCamera::_storageHead, nullptr);
+  EXPECT_EQ(gx::text::pxText::PxBitmapFont::fetch("font"), nullptr);
+  EXPECT_EQ(gx::util::GxRandom::globalSeed, 1) << "the runner's seed source gives 1";
+}
+
+// At the end of the program a state still waiting to be installed goes too.
+TEST_F(LoopTest, DestroyStatesEndsThePendingAndTheCurrentState) {
+  Ref<FirstState> current = first();
+  auto pending = make<gx::GxState>();
+  GxG::switchState(pending);
+  gx::system::StateRequests::destroyStates(game());
+  EXPECT_FALSE(current->exists);
+  EXPECT_FALSE(pending->exists);
 }
 
 TEST_F(LoopTest, InitBindsTheInputsInOrder) {

@@ -4,7 +4,6 @@
 
 #include "game/util/ParticleSquares.h"
 #include "gx/GxG.h"
-#include "gx/GxGame.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::ent {
@@ -15,8 +14,8 @@ namespace {
 
 // Updates a second at the engine's step length (62 at 16 ms).
 std::int32_t stepsPerSecond() {
-  const std::int32_t ms = gx::GxG::game ? gx::GxG::game->_stepMS : 0;
-  return 1000 / (ms > 0 ? ms : 16);
+  const std::int32_t rate = gx::GxG::get_updateFramerate();
+  return rate > 0 ? rate : 62;
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "game/ent/PortalEmitter.h"
 
-#include <algorithm>
-
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/util/ParticleSquares.h"
 #include "gx/GxG.h"
-#include "gx/GxGame.h"
 #include "gx/util/GxRandom.h"
 #include "runtime/ClassBuilder.h"
 
@@ -45,8 +42,8 @@ void PortalEmitter::detach(gx::Ref<gx::GxBasic>& emitter) {
 }
 
 void PortalEmitter::warmUp() {
-  const std::int32_t stepMS = gx::GxG::game ? gx::GxG::game->_stepMS : 16;
-  const std::int32_t rate = 1000 / std::max(stepMS, 1);
+  const std::int32_t framerate = gx::GxG::get_updateFramerate();
+  const std::int32_t rate = framerate > 0 ? framerate : 62;
   const std::int32_t n =
       4 * gx::util::GxRandom::intRanged(static_cast<std::int32_t>(rate * 0.25), rate);
   for (std::int32_t i = 0; i < n; ++i) update();

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "gx/GxSprite.h"
+#include "gx/system/EngineStart.h"
 #include "gx/util/GxRandom.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Make.h"
@@ -416,6 +417,11 @@ std::int32_t GxAnimationController::get_frames() const {
 }
 
 void GxAnimationController::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset([] {
+    prefixLength = 0;
+    postfixLength = 0;
+  });
   ClassBuilder<GxAnimationController>("gx.animation.GxAnimationController")
       .accessor("curAnim", &GxAnimationController::get_curAnim, &GxAnimationController::set_curAnim)
       .property("frameIndex", &GxAnimationController::frameIndex,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gx/GxG.h"
+#include "gx/system/EngineStart.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Make.h"
 #include "runtime/Num.h"
@@ -107,6 +108,8 @@ void GxFlicker::release() {
 }
 
 void GxFlicker::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset(&releaseAll);
   ClassBuilder<GxFlicker>("gx.effects.GxFlicker")
       .implements<interfaces::IGxDestroyable>()
       .constructor<>()

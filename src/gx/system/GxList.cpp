@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "gx/GxObject.h"
+#include "gx/system/EngineStart.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Make.h"
 #include "runtime/Ref.h"
@@ -52,6 +53,8 @@ void GxList::destroy() {
 }
 
 void GxList::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset(&clearCache, &clearCache);
   ClassBuilder<GxList>("gx.system.GxList")
       .field("object", &GxList::object)
       .field("next", &GxList::next)

@@ -5,6 +5,7 @@
 
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
+#include "gx/system/EngineStart.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "runtime/Class.h"
 #include "runtime/ClassBuilder.h"
@@ -224,6 +225,19 @@ void GxQuadTree::addToList() {
     if (child) child->addToList();
 }
 
+bool GxQuadTree::test(const util::GxRect& area, std::int32_t depth, GxBasic* objectOrGroup1,
+                      GxBasic* objectOrGroup2, const NotifyCallback& notifyCallback,
+                      const ProcessCallback& processCallback) {
+  divisions = depth;
+  Ref<GxQuadTree> root = recycle(area.x, area.y, area.width, area.height);
+  struct Release {
+    GxQuadTree* tree;
+    ~Release() { tree->destroy(); }
+  } release{root.get()};
+  root->load(objectOrGroup1, objectOrGroup2, notifyCallback, processCallback);
+  return root->execute();
+}
+
 bool GxQuadTree::execute() {
   TestState& t = *_test;
   bool processed = false;
@@ -293,6 +307,13 @@ void GxQuadTree::destroy() {
 }
 
 void GxQuadTree::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset(
+      [] {
+        clearCache();
+        divisions = 6;
+      },
+      &clearCache);
   ClassBuilder<GxQuadTree>("gx.system.GxQuadTree")
       .extends<util::GxRect>()
       .field("exists", &GxQuadTree::exists)

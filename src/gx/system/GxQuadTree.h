@@ -69,6 +69,13 @@ class GxQuadTree : public util::GxRect {
                                  GxQuadTree* parent = nullptr);
   // Drops every tree of the free list.
   static void clearCache();
+  // One whole test over the area with the given depth setting: load the
+  // first object or group (and the second, if any), execute, and hand the
+  // root back to the free list, even when a callback throws. True when a
+  // pair counted.
+  static bool test(const util::GxRect& area, std::int32_t depth, GxBasic* objectOrGroup1,
+                   GxBasic* objectOrGroup2, const NotifyCallback& notifyCallback,
+                   const ProcessCallback& processCallback);
 
   void construct(double x = 0, double y = 0, double width = 0, double height = 0,
                  GxQuadTree* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "gx/GxG.h"
 #include "gx/GxGame.h"
 #include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/system/EngineStart.h"
 #include "gx/system/GxAssets.h"
 #include "gx/system/GxSound.h"
 #include "gx/system/GxVersion.h"
@@ -174,6 +175,8 @@ void GxSplash::destroy() {
 }
 
 void GxSplash::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset([] { nextState = nullptr; });
   ClassBuilder<GxSplash>("gx.system.GxSplash")
       .extends<GxState>()
       .constructor<std::int32_t>({0})

@@ -4,6 +4,7 @@
 
 #include "gx/GxG.h"
 #include "gx/input/keyboard/GxKeyboard.h"
+#include "gx/system/StateRequests.h"
 #include "gx/util/GxRandom.h"
 #include "platform/Event.h"
 #include "platform/InputQueue.h"
@@ -59,9 +60,7 @@ HeadlessRunner::HeadlessRunner(const Options& o) {
 HeadlessRunner::~HeadlessRunner() {
   // States hold their open sub-states and sub-states their parents: destroy
   // breaks those links before the engine lets go of them.
-  if (game_->_requestedState && game_->_requestedState != game_->_state)
-    game_->_requestedState->destroy();
-  if (game_->_state) game_->_state->destroy();
+  StateRequests::destroyStates(*game_);
   platform::Lib::shutdown();
   platform::Lib::useRealClock();
   game_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "gx/system/EngineStart.h"
 #include "gx/system/GxAssets.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
@@ -484,6 +485,8 @@ void GxText::calcFrame(bool refresh) {
 }
 
 void GxText::registerClass() {
+  // The fonts a text draws with by default, registered at every start-up.
+  system::EngineStart::addModuleReset(&system::GxAssets::registerFonts);
   ClassBuilder<GxText>("gx.text.GxText")
       .extends<GxSprite>()
       .constructor<double, double, double, std::string, double, bool>(

@@ -5,6 +5,8 @@
 
 #include "gx/GxG.h"
 #include "gx/plugin/TweenManager.h"
+#include "gx/system/EngineStart.h"
+#include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/tweens/misc/ColorTween.h"
 #include "gx/tweens/misc/NumTween.h"
@@ -259,6 +261,8 @@ Ref<motion::QuadPath> GxTween::quadPath(GxObject* object,
 }
 
 void GxTween::registerClass() {
+  // The easing constants of the package, put back at start-up.
+  system::EngineStart::addModuleReset(&GxEase::resetStatics);
   ClassBuilder<GxTween>("gx.tweens.GxTween")
       .implements<interfaces::IGxDestroyable>()
       .constructor<Options>({nullptr})

@@ -4,7 +4,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "gx/system/EngineStart.h"
+#include "gx/util/GxAngle.h"
 #include "gx/util/GxMath.h"
+#include "gx/util/GxRandom.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
@@ -142,6 +145,12 @@ std::string GxPoint::toString() const {
 }
 
 void GxPoint::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset([] { _pool.clear(); }, [] { _pool.clear(); });
+  // The package's helpers without a class to register: the random numbers
+  // start again from the seed source at every game reset.
+  system::EngineStart::addModuleReset(&GxRandom::resetStatics, [] { GxRandom::resetGlobalSeed(); });
+  system::EngineStart::addModuleReset(&GxAngle::resetStatics);
   registerInterface<interfaces::IGxPooled>("gx.interfaces.IGxPooled");
   ClassBuilder<GxPoint>("gx.util.GxPoint")
       .implements<interfaces::IGxPooled>()

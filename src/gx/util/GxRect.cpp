@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gx/system/EngineStart.h"
 #include "gx/util/GxMath.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"
@@ -114,6 +115,8 @@ std::string GxRect::toString() const {
 }
 
 void GxRect::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset([] { _pool.clear(); }, [] { _pool.clear(); });
   ClassBuilder<GxRect>("gx.util.GxRect")
       .implements<interfaces::IGxPooled>()
       .implements<interfaces::IGxDestroyable>()

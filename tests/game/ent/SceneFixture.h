@@ -16,6 +16,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
 #include "support/Pixels.h"
+#include "support/RenderFixture.h"
 
 namespace gametest {
 
@@ -42,12 +43,7 @@ class SceneFixture : public LevelFixture {
 
   void SetUp() override {
     LevelFixture::SetUp();
-    gx::system::HeadlessRunner::Options o;
-    o.windowWidth = 320;
-    o.windowHeight = 180;
-    run = std::make_unique<gx::system::HeadlessRunner>(o);
-    gx::GxG::cameras->set_bgColor(bg);
-    gx::GxG::mouse->set_visible(false);
+    run = testsupport::openSmallWindow(bg);
     level = gx::make<game::PlayState>();
     game::Reg::s = level.get();
   }
@@ -62,11 +58,7 @@ class SceneFixture : public LevelFixture {
   gx::GxState& scene() { return *run->state(); }
 
   // One frame (update, then draw), read back.
-  gx::Ref<platform::BitmapData> shoot(std::int32_t ms = 16) {
-    run->frame(ms);
-    run->stage().render();
-    return run->stage().capture();
-  }
+  gx::Ref<platform::BitmapData> shoot(std::int32_t ms = 16) { return testsupport::shoot(*run, ms); }
 
   std::unique_ptr<gx::system::HeadlessRunner> run;
   gx::Ref<game::PlayState> level;

@@ -77,8 +77,13 @@ class StillBoss : public gx::GxSprite, public game::ent::Boss {
     return gx::util::GxPoint::get(500.7, 90.2);
   }
   void playerTeleported(std::int32_t, bool) override {}
-  static void registerClass() {
-    gx::ClassBuilder<StillBoss>("test.StillBoss").extends<gx::GxSprite>().constructor<>();
+  // Once per process: the suite may run again in the same one (repeats).
+  static void registerOnce() {
+    static const bool registered = [] {
+      gx::ClassBuilder<StillBoss>("test.StillBoss").extends<gx::GxSprite>().constructor<>();
+      return true;
+    }();
+    (void)registered;
   }
 };
 
@@ -110,7 +115,7 @@ TEST_F(LevelFlowTest, TheIntroSlidesInThenTheLookAroundHoldsTheLevelUntilEnter) 
 }
 
 TEST_F(LevelFlowTest, TheIntroAndTheLookAroundPointEveryCameraAtTheBoss) {
-  StillBoss::registerClass();
+  StillBoss::registerOnce();
   build(drawnLevel(WIDE));
   play().bosses.push_back(gx::make<StillBoss>());
   LevelIntroState::focusOnBoss();

@@ -17,6 +17,7 @@
 #include "platform/BitmapData.h"
 #include "platform/SoundAssets.h"
 #include "platform/Stage.h"
+#include "support/RenderFixture.h"
 
 namespace gametest {
 
@@ -31,10 +32,7 @@ class MenuFixture : public LevelFixture {
   void SetUp() override {
     LevelFixture::SetUp();
     platform::AudioDevice::useManualMixing(44100, 441);
-    gx::system::HeadlessRunner::Options options;
-    options.windowWidth = 320;
-    options.windowHeight = 180;
-    run = std::make_unique<gx::system::HeadlessRunner>(options);
+    run = std::make_unique<gx::system::HeadlessRunner>(testsupport::smallWindow());
     run->frame();
   }
   void TearDown() override {

@@ -18,6 +18,7 @@
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxSave.h"
 #include "platform/Stage.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -271,10 +272,7 @@ TEST_F(OptionsTest, EveryOptionSurvivesARestart) {
   // The restarted game's options screen shows what was chosen.
   game::Translation::load();
   game::Translation::setLang(Reg::langIdx);
-  gx::system::HeadlessRunner::Options options;
-  options.windowWidth = 320;
-  options.windowHeight = 180;
-  run = std::make_unique<gx::system::HeadlessRunner>(options);
+  run = std::make_unique<gx::system::HeadlessRunner>(testsupport::smallWindow());
   run->frame();
   menu = openOptions();
   EXPECT_EQ(menu->musicSlider->value, 9);

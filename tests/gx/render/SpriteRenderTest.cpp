@@ -17,6 +17,7 @@
 #include "runtime/Make.h"
 #include "runtime/Ref.h"
 #include "support/Pixels.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -31,27 +32,8 @@ using testsupport::near;
 
 // A 320 x 180 game in a 320 x 180 headless window, so one game pixel is one
 // window pixel; the main camera's background is opaque black.
-class SpriteRenderTest : public ::testing::Test {
+class SpriteRenderTest : public testsupport::RenderFixture {
  protected:
-  void SetUp() override {
-    gx::system::HeadlessRunner::Options o;
-    o.windowWidth = 320;
-    o.windowHeight = 180;
-    run = std::make_unique<gx::system::HeadlessRunner>(o);
-    GxG::cameras->set_bgColor(0xFF000000);
-    // The engine's arrow cursor would cover the top-left corner.
-    GxG::mouse->set_visible(false);
-  }
-  void TearDown() override { run.reset(); }
-
-  gx::GxState& state() { return *run->state(); }
-
-  Ref<BitmapData> shoot() {
-    run->frame();
-    run->stage().render();
-    return run->stage().capture();
-  }
-
   // A 16 x 16 sprite whose left half is red and right half green, with one
   // blue pixel at its top-left corner.
   Ref<GxSprite> marked(double x, double y) {
@@ -64,8 +46,6 @@ class SpriteRenderTest : public ::testing::Test {
     state().add(s);
     return s;
   }
-
-  std::unique_ptr<gx::system::HeadlessRunner> run;
 };
 
 TEST_F(SpriteRenderTest, FrameFlipScaleRotationAlphaAndTintReachThePixels) {

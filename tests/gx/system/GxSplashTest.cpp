@@ -39,16 +39,14 @@ constexpr Spot kPieces[GxSplash::PARTS] = {
 };
 
 // The screenshots are compared on colour alone.
-bool near(std::uint32_t got, std::uint32_t want, int tolerance) {
-  return testsupport::nearRgb(got, want, tolerance);
-}
+using testsupport::nearRgb;
 
 // How many pixels of the name's rows have (nearly) the colour.
 int namePixels(const platform::BitmapData& shot, std::uint32_t color, int tolerance) {
   int n = 0;
   for (int y = 290; y < 360; ++y)
     for (int x = 0; x < 640; ++x)
-      if (near(shot.getPixel32(x, y) & 0xFFFFFF, color, tolerance)) ++n;
+      if (nearRgb(shot.getPixel32(x, y) & 0xFFFFFF, color, tolerance)) ++n;
   return n;
 }
 
@@ -74,9 +72,9 @@ class GxSplashTest : public LoopTest {
     std::vector<bool> shown;
     for (const Spot& s : kPieces) {
       const std::uint32_t px = shot->getPixel32(s.x, s.y) & 0xFFFFFF;
-      shown.push_back(near(px, s.color, dim));
+      shown.push_back(nearRgb(px, s.color, dim));
       if (!shown.back()) {
-        EXPECT_TRUE(near(px, 0, 8)) << s.piece << " neither shown nor black";
+        EXPECT_TRUE(nearRgb(px, 0, 8)) << s.piece << " neither shown nor black";
       }
     }
     return shown;

@@ -12,30 +12,14 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
+#include "support/RenderFixture.h"
 
 // A 320 x 180 game in a 320 x 180 headless window over opaque black, so one
 // game pixel is one window pixel and a captured pixel is the text's colour
 // where the text is opaque. The engine's mouse cursor sits at the top-left
 // corner: tests draw below and right of (40, 40).
-class TextRenderFixture : public ::testing::Test {
+class TextRenderFixture : public testsupport::RenderFixture {
  protected:
-  void SetUp() override {
-    gx::system::HeadlessRunner::Options o;
-    o.windowWidth = 320;
-    o.windowHeight = 180;
-    run = std::make_unique<gx::system::HeadlessRunner>(o);
-    gx::GxG::cameras->set_bgColor(0xFF000000);
-  }
-  void TearDown() override { run.reset(); }
-
-  gx::GxState& state() { return *run->state(); }
-
-  gx::Ref<platform::BitmapData> shoot() {
-    run->frame();
-    run->stage().render();
-    return run->stage().capture();
-  }
-
   // The box around the pixels of one colour (0xRRGGBB) inside a region.
   struct Box {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
@@ -56,6 +40,4 @@ class TextRenderFixture : public ::testing::Test {
       }
     return box;
   }
-
-  std::unique_ptr<gx::system::HeadlessRunner> run;
 };

@@ -10,6 +10,7 @@
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/Stage.h"
 #include "support/Pixels.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -165,25 +166,7 @@ TEST_F(TilemapDrawTest, TwoCamerasKeepTwoBuffersAndAHiddenOneIsSkipped) {
 }
 
 // Pixels through the whole frame: a 320 x 180 game in a 320 x 180 window.
-class TilemapRenderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    gx::system::HeadlessRunner::Options o;
-    o.windowWidth = 320;
-    o.windowHeight = 180;
-    run = std::make_unique<gx::system::HeadlessRunner>(o);
-    GxG::cameras->set_bgColor(0xFF000000);
-  }
-  void TearDown() override { run.reset(); }
-
-  Ref<platform::BitmapData> shoot() {
-    run->frame();
-    run->stage().render();
-    return run->stage().capture();
-  }
-
-  std::unique_ptr<gx::system::HeadlessRunner> run;
-};
+using TilemapRenderTest = testsupport::RenderFixture;
 
 TEST_F(TilemapRenderTest, AFadingCellIsDrawnAtItsAlphaInEveryCamera) {
   auto map = gx::make<GxTilemap>();

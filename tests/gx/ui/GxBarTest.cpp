@@ -20,6 +20,7 @@
 #include "runtime/Object.h"
 #include "runtime/Record.h"
 #include "runtime/Ref.h"
+#include "support/RenderFixture.h"
 
 namespace {
 
@@ -302,18 +303,12 @@ TEST_F(GxBarTest, TextFormsAndStats) {
 
 // The bar's pixels through the whole frame.
 TEST(GxBarRenderTest, HalfFullShowsTheFillOverTheLeftHalf) {
-  gx::system::HeadlessRunner::Options o;
-  o.windowWidth = 320;
-  o.windowHeight = 180;
-  gx::system::HeadlessRunner run(o);
-  GxG::cameras->set_bgColor(0xFF000000);
+  auto run = testsupport::openSmallWindow();
   auto bar = gx::make<GxBar>(160.0, 90.0, GxBar::FILL_LEFT_TO_RIGHT, 100, 10);
   bar->createFilledBar(0xFF0000FF, 0xFFFF0000);
   bar->updateValue(50);
-  run.state()->add(bar);
-  run.frame();
-  run.stage().render();
-  auto shot = run.stage().capture();
+  run->state()->add(bar);
+  auto shot = testsupport::shoot(*run);
   // The bar covers x 110..210, y 85..95.
   EXPECT_EQ(shot->getPixel32(115, 90), 0xFFFF0000u);
   EXPECT_EQ(shot->getPixel32(155, 90), 0xFFFF0000u);

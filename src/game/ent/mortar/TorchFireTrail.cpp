@@ -1,10 +1,7 @@
 #include "game/ent/mortar/TorchFireTrail.h"
 
-#include <algorithm>
-
 #include "game/util/ParticleSquares.h"
 #include "gx/GxG.h"
-#include "gx/GxGame.h"
 #include "gx/animation/GxAnimationController.h"
 #include "runtime/ClassBuilder.h"
 
@@ -29,8 +26,9 @@ void TorchFireTrail::construct(gx::GxSprite* bearer) {
 }
 
 void TorchFireTrail::preWarm() {
-  const std::int32_t stepMS = gx::GxG::game ? gx::GxG::game->_stepMS : 16;
-  const std::int32_t n = 1000 / std::max(stepMS, 1);
+  // A second of updates at the engine's step rate (62 at 16 ms).
+  const std::int32_t rate = gx::GxG::get_updateFramerate();
+  const std::int32_t n = rate > 0 ? rate : 62;
   const double kept = gx::GxG::elapsed;
   gx::GxG::elapsed = 1.0 / n;
   for (std::int32_t i = 0; i < n; ++i) update();

@@ -1,4 +1,5 @@
 #include "gx/system/debug/LogStyle.h"
+#include "gx/system/EngineStart.h"
 #include "runtime/ClassBuilder.h"
 
 #include <utility>
@@ -30,6 +31,8 @@ void LogStyle::initStatics() {
 }
 
 void LogStyle::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset(&initStatics);
   ClassBuilder<LogStyle>("gx.system.debug.LogStyle")
       .constructor<std::string, std::string, std::int32_t, bool, bool, bool,
                    std::optional<std::string>, bool, Ref<Function>>(

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gx/GxG.h"
+#include "gx/system/EngineStart.h"
 #include "gx/system/GxAssets.h"
 #include "gx/system/debug/GraphicCloseButton.h"
 #include "gx/system/debug/GraphicWindowHandle.h"
@@ -308,6 +309,8 @@ Window::Arguments Window::Arguments::from(Args args) {
 }
 
 void Window::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset([] { WINDOW_AMOUNT = 0; });
   ClassBuilder<Window>("gx.system.debug.Window")
       .extends<platform::Sprite>()
       .factory(factoryFor<Window>())

@@ -1,5 +1,7 @@
 #include "gx/system/layer/TileSheetData.h"
 
+#include "gx/system/EngineStart.h"
+#include "gx/system/layer/TileSheetExt.h"
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 #include "gx/util/loaders/TexturePackerData.h"
 #include "runtime/ClassBuilder.h"
@@ -164,6 +166,8 @@ void TileSheetData::destroy() {
 }
 
 void TileSheetData::registerClass() {
+  // The sheets' draw-call counter, zeroed at start-up.
+  system::EngineStart::addModuleReset([] { TileSheetExt::_DRAWCALLS = 0; });
   ClassBuilder<TileSheetData>("gx.system.layer.TileSheetData")
       .field("frameNames", &TileSheetData::frameNames)
       .field("framesArr", &TileSheetData::framesArr)

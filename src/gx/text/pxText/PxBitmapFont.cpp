@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gx/GxG.h"
+#include "gx/system/EngineStart.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/layer/TileSheetData.h"
 #include "gx/util/loaders/CachedGraphics.h"
@@ -309,6 +310,8 @@ void PxBitmapFont::clearStorage() {
 }
 
 void PxBitmapFont::registerClass() {
+  // The class-wide state this class keeps, put back at start-up and game reset.
+  system::EngineStart::addModuleReset(&clearStorage, &clearStorage);
   ClassBuilder<PxBitmapFont>("gx.text.pxText.PxBitmapFont")
       .constructor<>()
       .field("_num_letters", &PxBitmapFont::_num_letters)

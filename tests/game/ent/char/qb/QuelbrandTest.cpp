@@ -119,7 +119,10 @@ TEST_P(LedgeTest, APressJustAfterRunningOffALedgeStillJumps) {
     EXPECT_GT(hero().velocity->y, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Late, LedgeTest, ::testing::Values(0, 1, 3));
+INSTANTIATE_TEST_SUITE_P(Late, LedgeTest, ::testing::Values(0, 1, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "After" + std::to_string(info.param) + "Updates";
+                         });
 
 // Drops the hero onto the floor and presses jump k updates before the first
 // update that sees it landed: the press counts in its own update and the
@@ -149,7 +152,10 @@ TEST_P(BufferTest, APressInTheAirIsKeptForThreeMoreUpdates) {
     EXPECT_GE(hero().velocity->y, 0) << "press " << k << " updates early";
 }
 
-INSTANTIATE_TEST_SUITE_P(Early, BufferTest, ::testing::Values(0, 1, 3, 4, 6));
+INSTANTIATE_TEST_SUITE_P(Early, BufferTest, ::testing::Values(0, 1, 3, 4, 6),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Before" + std::to_string(info.param) + "Updates";
+                         });
 
 TEST_F(QuelbrandTest, LavaBurnsTheHeroAndTheLevelRestartsHalfASecondLater) {
   start(drawnLevel({
