@@ -194,6 +194,10 @@ void GxCamera::focusOn(GxPoint* point) {
   scroll->set(point->x - width * 0.5, point->y - height * 0.5);
 }
 
+void GxCamera::setScrollTarget(double x, double y) {
+  if (_scrollTarget) _scrollTarget->set(x, y);
+}
+
 void GxCamera::setBounds(double x, double y, double width, double height, bool updateWorld) {
   if (!bounds) bounds = GxRect::get(0, 0, 0, 0);
   bounds->set(x, y, width, height);

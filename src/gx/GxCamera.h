@@ -68,6 +68,9 @@ class GxCamera : public GxBasic {
               double lerp = 0);
   void updateFollow();
   void focusOn(util::GxPoint* point);
+  // Aims the follow step at (x, y): a view placed at once then stays there
+  // instead of gliding back toward where the follow step was heading.
+  void setScrollTarget(double x, double y);
   void setBounds(double x = 0, double y = 0, double width = 0, double height = 0,
                  bool updateWorld = false);
   GxCamera* copyFrom(GxCamera* camera);

@@ -99,6 +99,31 @@ TEST_F(GxCameraTest, FollowLerpLeadAndBounds) {
   c->destroy();
 }
 
+// A view placed at once stays put only when the follow step's aim moves
+// with it.
+TEST_F(GxCameraTest, ScrollTargetPlacedWithTheView) {
+  gx::GxG::elapsed = 0.016;
+  auto target = make<gx::GxSprite>(500.0, 0.0);
+  target->makeGraphic(16, 16);
+  auto c = make<GxCamera>(0.0, 0.0, 320, 180, 1.0);
+  c->follow(target.get(), GxCamera::STYLE_LOCKON, nullptr, 4);
+  c->deadzone = gx::util::GxRect::get(0, 0, 320, 180);  // any view holding the target
+  c->update();
+  EXPECT_NEAR(c->scroll->x, (500 + 16 - 320) / 5.0, 1e-9);
+
+  c->scroll->set(300, 0);  // the target still in view, the aim left behind
+  c->update();
+  EXPECT_NEAR(c->scroll->x, 300 + (196 - 300) / 5.0, 1e-9);
+
+  c->scroll->set(300, 0);
+  c->setScrollTarget(300, 0);
+  c->update();
+  EXPECT_EQ(c->scroll->x, 300);
+  EXPECT_EQ(c->scroll->y, 0);
+  target->destroy();
+  c->destroy();
+}
+
 TEST_F(GxCameraTest, EffectsRunAndStop) {
   gx::GxG::elapsed = 0.1;
   auto c = make<GxCamera>(0.0, 0.0, 320, 180, 1.0);

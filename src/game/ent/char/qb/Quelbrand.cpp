@@ -204,7 +204,7 @@ void Quelbrand::setCameraFollow(bool instant) {
   cam->deadzone = gx::util::GxRect::get(48, 36, 24, 108);
   if (!instant) return;
   cam->scroll->set(x - width * 4.9, y + height * 2.8 - Reg::height);
-  if (cam->_scrollTarget) cam->_scrollTarget->set(cam->scroll->x, cam->scroll->y);
+  cam->setScrollTarget(cam->scroll->x, cam->scroll->y);
 }
 
 void Quelbrand::shake(double intensity, double duration) {
