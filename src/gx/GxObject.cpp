@@ -54,24 +54,6 @@ void GxObject::destroy() {
   _cameras = nullptr;
 }
 
-void GxObject::update() {
-  if (!last) return;  // destroyed
-  last->writeX(x);
-  last->writeY(y);
-  if (moves && !atRest()) updateMotion();
-  wasTouching = touching;
-  touching = NONE;
-}
-
-// Nothing that the motion update reads could move or turn the object: it
-// would write back the same position, velocity and angle.
-bool GxObject::atRest() const {
-  const util::GxPoint& v = *velocity;
-  const util::GxPoint& a = *acceleration;
-  return v.x == 0 && v.y == 0 && a.x == 0 && a.y == 0 && angularVelocity == 0 &&
-         angularAcceleration == 0;
-}
-
 // Each velocity is worked out in full before it is written, once per axis:
 // the same numbers as writing its two half steps, with half the calls. An
 // angle that does not change is not written.
