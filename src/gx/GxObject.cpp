@@ -29,10 +29,12 @@ void GxObject::construct(double x, double y, double width, double height) {
 
 void GxObject::initVars() {
   collisionType = COLLISION_OBJECT;
+  // In the order the frame reads them: a new object's points come from
+  // the heap one after another, so the update's lie side by side.
   last = GxPoint::get(x, y);
+  initMotionVars();
   scrollFactor = GxPoint::get(1, 1);
   _point = GxPoint::get();
-  initMotionVars();
 }
 
 void GxObject::initMotionVars() {
