@@ -28,7 +28,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::Ref;
 

@@ -36,7 +36,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::Ref;
 using gx::tile::GxTilemap;

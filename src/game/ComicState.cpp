@@ -26,7 +26,7 @@
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

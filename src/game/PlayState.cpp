@@ -52,7 +52,7 @@
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::group::GxGroup;
 

@@ -24,7 +24,7 @@
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using util::SaveFields;
 
 namespace {

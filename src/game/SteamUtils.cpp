@@ -10,7 +10,7 @@
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void SteamUtils::init() {
   Steam::whenGameOverlayActivated = &SteamUtils::whenGameOverlayActivated;

@@ -24,7 +24,7 @@
 namespace {
 
 using game::ComicState;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 // The comic over the menu backdrop, in a window of 640 x 360 unless a test
 // resizes it.

@@ -33,7 +33,7 @@ namespace {
 using game::ent::chr::qb::CtrlState;
 using game::ent::chr::qb::TeleportState;
 using gametest::drawnLevel;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 
 // A solid block that counts the players it meets; it joins the objects

@@ -15,7 +15,7 @@
 namespace {
 
 using game::Reg;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 // The camera slides a whole screen between a level and the menus; the
 // screen-fixed parts (here a cloud of the menu backdrop) ride along with the

@@ -16,7 +16,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::Ref;
 using gx::group::GxGroup;

@@ -26,7 +26,7 @@
 
 namespace looptest {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 

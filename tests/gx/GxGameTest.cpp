@@ -15,7 +15,7 @@
 
 namespace looptest {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 

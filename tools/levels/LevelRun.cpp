@@ -30,7 +30,7 @@ using game::PlayState;
 using game::ent::chr::qb::DeadState;
 using game::ent::chr::qb::Quelbrand;
 using game::ent::chr::qb::TeleportState;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 bool anyTeleporting(const PlayState& play) {
   for (const gx::Ref<Quelbrand>& p : play.players)

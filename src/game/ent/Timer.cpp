@@ -19,7 +19,7 @@
 namespace game::ent {
 
 using chr::qb::Quelbrand;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void CreditsMenu::create() {
   Menu::create();

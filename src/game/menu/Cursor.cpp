@@ -7,7 +7,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void Cursor::construct() {
   isSplit = justPressed = justReleased = pressed = false;

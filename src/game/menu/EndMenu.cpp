@@ -15,7 +15,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 std::string EndMenu::thanksText() {
   std::optional<std::string> text = platform::Assets::getText(THANKS);

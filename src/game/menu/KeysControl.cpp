@@ -15,7 +15,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::util::GxPoint;
 using util::QBGamePad;
 

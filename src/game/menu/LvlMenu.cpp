@@ -22,7 +22,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using multi::MultiMenu;
 
 namespace {

@@ -12,7 +12,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void Menu::construct(std::uint32_t bgColor) {
   tweenSpeed = 0.33;

@@ -25,7 +25,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void PauseMenu::construct(std::uint32_t bgColor) {
   Menu::construct(bgColor);

@@ -27,7 +27,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::tweens::GxTween;
 
 namespace {

@@ -31,7 +31,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::tweens::GxEase;
 using gx::tweens::GxTween;
 

@@ -6,7 +6,7 @@
 
 namespace game::util {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void TrackFader::construct(bool music) {
   isMusic = music;

@@ -19,7 +19,7 @@ namespace {
 using game::ent::Rain;
 using gametest::mix;
 using gametest::near;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class LevelLookRenderTest : public gametest::SceneFixture {};
 

@@ -17,7 +17,7 @@ namespace {
 
 using game::Reg;
 using game::ent::Darkness;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class LevelLookTest : public gametest::SceneFixture {
  protected:

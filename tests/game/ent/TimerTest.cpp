@@ -26,7 +26,7 @@ using game::ent::chr::qb::CtrlState;
 using game::ent::chr::qb::DeadState;
 using game::ent::chr::qb::TeleportState;
 using gametest::drawnLevel;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 std::string timeLimit(const std::string& seconds) {
   return R"(<property name="time" value=")" + seconds + R"("/>)";

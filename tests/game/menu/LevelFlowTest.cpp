@@ -41,7 +41,7 @@ using game::menu::PauseMenu;
 using game::menu::PortalMenu;
 using game::menu::PreLevelMenu;
 using gametest::drawnLevel;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 // A level wider and taller than the view, the hero on the left.
 const std::vector<std::string> WIDE = {

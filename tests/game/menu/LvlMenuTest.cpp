@@ -22,7 +22,7 @@ using game::Reg;
 using game::menu::Button;
 using game::menu::LvlGfx;
 using game::menu::LvlMenu;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class LvlMenuTest : public gametest::MenuFixture {
  protected:

@@ -16,7 +16,7 @@ using game::Reg;
 using game::menu::Button;
 using game::menu::MainMenu;
 using game::menu::MenuBackground;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class MenuTest : public gametest::MenuFixture {
  protected:

@@ -27,7 +27,7 @@ using game::menu::Button;
 using game::menu::KeybindUI;
 using game::menu::OptionsMenu;
 using game::menu::Slider;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class OptionsTest : public gametest::MenuFixture {
  protected:

@@ -14,7 +14,7 @@ namespace {
 
 using game::Audio;
 using game::util::TrackFader;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using platform::AudioDevice;
 
 // Frames are 16 ms; a fade runs FADE_TIME (0.2 s) out, then 0.2 s in.

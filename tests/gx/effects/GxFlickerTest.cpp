@@ -11,7 +11,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 using gx::effects::GxFlicker;

@@ -26,7 +26,7 @@
 namespace {
 
 using gx::GxCamera;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxSprite;
 using gx::Ref;
 

@@ -19,7 +19,7 @@ namespace looptest {
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::system::GxSplash;
 
 // 320 x 180 game in a 640 x 360 window (scale 2): the logo's centre is at

@@ -28,7 +28,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 using gx::system::HeadlessRunner;

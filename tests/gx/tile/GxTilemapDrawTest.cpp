@@ -17,7 +17,7 @@ namespace {
 using testsupport::near;
 
 using gx::GxCamera;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::Ref;
 using gx::tile::GxTilemap;
 using tiletest::TilemapTest;

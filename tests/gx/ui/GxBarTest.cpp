@@ -24,7 +24,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::Ref;
 using gx::ui::GxBar;
 

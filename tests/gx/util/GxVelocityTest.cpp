@@ -10,7 +10,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxSprite;
 using gx::Ref;
 using gx::util::GxPoint;

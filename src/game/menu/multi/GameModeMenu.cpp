@@ -15,7 +15,7 @@
 
 namespace game::menu::multi {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

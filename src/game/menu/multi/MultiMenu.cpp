@@ -28,7 +28,7 @@
 
 namespace game::menu::multi {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -28,7 +28,7 @@ using game::menu::WinElevator;
 using game::menu::WinState;
 using game::menu::multi::MultiMenu;
 using gametest::needsJump;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 // How one finish on "Rematch" is played. The trailer (none for a dead heat)
 // either brakes at the start, or is placed exactly `gap` px behind the

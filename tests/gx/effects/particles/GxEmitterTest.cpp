@@ -12,7 +12,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 using gx::effects::particles::GxEmitter;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::make;
 using gx::Ref;

@@ -14,7 +14,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::input::keyboard::GxKey;
 using gx::input::keyboard::GxKeyboard;
 using inputtest::InputTest;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::input::keyboard::GxKey;
 using inputtest::InputTest;
 using platform::KeyModifiers;

@@ -19,7 +19,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::Ref;
 using gx::input::GxSwipe;
 using gx::input::mouse::GraphicCursor;

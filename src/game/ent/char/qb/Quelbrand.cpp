@@ -19,7 +19,7 @@
 
 namespace game::ent::chr::qb {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 
 namespace {
