@@ -17,7 +17,7 @@
 #include "game/Registration.h"
 #include "game/util/GamePad.h"
 #include "game/util/TiledLoader.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "platform/Assets.h"

@@ -2,7 +2,8 @@
 
 #include "game/menu/MenuBackground.h"
 #include "game/util/ArtifactFix.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/GxTween.h"

@@ -4,7 +4,7 @@
 #include "game/Reg.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/plugin/TimerManager.h"
 #include "gx/system/GxSound.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"

@@ -8,7 +8,7 @@
 #include "game/Reg.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/system/HeadlessRunner.h"
 

@@ -7,7 +7,7 @@
 #include "GameFixture.h"
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/ProgramEntry.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
 #include "support/Pixels.h"

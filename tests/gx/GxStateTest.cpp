@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LoopFixture.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSubState.h"
 #include "gx/system/GxBGSprite.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"

@@ -11,6 +11,9 @@
 #include "game/menu/UIText.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "runtime/ClassBuilder.h"
 

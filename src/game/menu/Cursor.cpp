@@ -1,6 +1,7 @@
 #include "game/menu/Cursor.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxPoint.h"
 #include "runtime/ClassBuilder.h"

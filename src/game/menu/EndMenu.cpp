@@ -9,6 +9,7 @@
 #include "game/menu/UI.h"
 #include "game/menu/UIText.h"
 #include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 #include "runtime/ClassBuilder.h"

@@ -16,7 +16,7 @@
 #include "game/menu/UI.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxPoint.h"
 #include "runtime/ClassBuilder.h"
 

@@ -5,7 +5,7 @@
 #include "game/menu/KeysControl.h"
 #include "game/menu/Tweens.h"
 #include "game/menu/UI.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/GxBGSprite.h"
 #include "runtime/ClassBuilder.h"

@@ -1,6 +1,7 @@
 #include "game/util/TrackFader.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/ClassBuilder.h"
 

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
 #include "gx/group/GxGroup.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"

@@ -12,6 +12,7 @@
 #include "game/ent/Rain.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/util/TiledLoader.h"
+#include "gx/GxGWorld.h"
 #include "gx/group/GxGroup.h"
 
 namespace {

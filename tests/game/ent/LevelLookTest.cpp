@@ -11,7 +11,8 @@
 #include "game/ent/Rain.h"
 #include "game/ent/Snow.h"
 #include "game/ent/char/qb/Quelbrand.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/LvlData.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSubState.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/ui/GxBar.h"

@@ -24,6 +24,8 @@
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/ScrollIcon.h"
 #include "gx/GxCamera.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/plugin/TimerManager.h"
 #include "gx/util/GxTimer.h"

@@ -13,6 +13,7 @@
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/SaveFields.h"
 #include "gx/GxCamera.h"
+#include "gx/GxGWorld.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/util/GxSave.h"
 

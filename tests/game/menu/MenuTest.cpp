@@ -8,6 +8,8 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/UIButton.h"
 #include "game/menu/UIText.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
 #include "gx/input/mouse/GxMouse.h"
 
 namespace {

@@ -15,6 +15,8 @@
 #include "game/menu/UIText.h"
 #include "game/util/GamePad.h"
 #include "gx/GxCamera.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxSave.h"
 #include "platform/Stage.h"

@@ -7,6 +7,8 @@
 #include "../AudioFixture.h"
 #include "game/Audio.h"
 #include "game/Reg.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
 #include "gx/GxState.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 

@@ -8,7 +8,6 @@
 
 #include "game/ent/FlamePit.h"
 #include "game/util/LevelFixture.h"
-#include "gx/GxG.h"
 #include "gx/util/GxRandom.h"
 
 namespace {

@@ -6,6 +6,10 @@
 #include <filesystem>
 
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
 #include "gx/LoopFixture.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"

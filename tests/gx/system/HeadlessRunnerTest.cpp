@@ -7,7 +7,9 @@
 
 #include "../LoopTestTypes.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/animation/GxAnimationController.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TilemapFixture.h"
+#include "gx/GxGWorld.h"
 #include "gx/group/GxGroup.h"
 #include "gx/tile/GxTile.h"
 #include "runtime/ClassBuilder.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TilemapFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"

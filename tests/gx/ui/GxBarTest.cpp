@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gx/GraphicsFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"

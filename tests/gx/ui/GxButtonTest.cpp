@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "OggWriter.h"
-#include "gx/GxG.h"
 #include "gx/system/GxSound.h"
 #include "gx/text/TextRenderFixture.h"
 #include "gx/ui/GxButton.h"

@@ -2,6 +2,7 @@
 
 #include "game/util/ParticleSquares.h"
 #include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/animation/GxAnimationController.h"
 #include "runtime/ClassBuilder.h"
 

@@ -7,7 +7,7 @@
 #include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu::multi {

@@ -19,6 +19,7 @@
 #include "game/menu/WinState.h"
 #include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/MultiMenu.h"
+#include "gx/GxGGame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/GxObject.h"
 #include "gx/effects/particles/GxEmitter.h"
 #include "gx/system/HeadlessRunner.h"

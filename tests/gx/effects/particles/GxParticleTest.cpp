@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/effects/particles/Bounds.h"
 #include "gx/effects/particles/GxParticle.h"
 #include "gx/system/HeadlessRunner.h"

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "gx/GxGInput.h"
 #include "gx/input/InputFixture.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "platform/InputQueue.h"

@@ -12,7 +12,7 @@
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/QuelbrandDustEmitter.h"
 #include "game/util/ArtifactFix.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "runtime/ClassBuilder.h"
