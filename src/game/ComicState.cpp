@@ -17,6 +17,7 @@
 #include "gx/GxGInput.h"
 #include "gx/GxGTime.h"
 #include "gx/GxGWorld.h"
+#include "gx/GxSprite.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -29,6 +30,10 @@
 #include "runtime/ClassBuilder.h"
 
 namespace game {
+
+// Out of line: the sprite member needs the whole sprite class.
+ComicState::ComicState() = default;
+ComicState::~ComicState() = default;
 
 namespace GxG = gx::GxG;
 

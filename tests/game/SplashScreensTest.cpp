@@ -8,6 +8,7 @@
 #include "game/NinebellGamesPreloaderState.h"
 #include "game/ProgramEntry.h"
 #include "gx/GxGGame.h"
+#include "gx/GxSprite.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
 #include "support/Pixels.h"

@@ -12,6 +12,7 @@
 #include "gx/GxGInput.h"
 #include "gx/GxGWorld.h"
 #include "gx/input/mouse/GxMouse.h"
+#include "gx/tile/GxTilemap.h"
 #include "gx/util/GxPoint.h"
 #include "levels/LevelSession.h"
 #include "platform/BitmapData.h"

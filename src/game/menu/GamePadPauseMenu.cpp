@@ -11,12 +11,17 @@
 #include "gx/GxGInput.h"
 #include "gx/GxGTime.h"
 #include "gx/GxGWorld.h"
+#include "gx/GxSprite.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {
+
+// Out of line: the sprite member needs the whole sprite class.
+GamePadPauseMenu::GamePadPauseMenu() = default;
+GamePadPauseMenu::~GamePadPauseMenu() = default;
 
 namespace GxG = gx::GxG;
 

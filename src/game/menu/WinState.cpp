@@ -16,6 +16,7 @@
 #include "gx/GxGGame.h"
 #include "gx/GxGInput.h"
 #include "gx/GxGWorld.h"
+#include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/util/GxRect.h"
@@ -23,6 +24,10 @@
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {
+
+// Out of line: the sprite member needs the whole sprite class.
+WinState::WinState() = default;
+WinState::~WinState() = default;
 
 namespace GxG = gx::GxG;
 

@@ -14,6 +14,7 @@
 #include "game/util/TiledLoader.h"
 #include "gx/GxGWorld.h"
 #include "gx/group/GxGroup.h"
+#include "gx/tile/GxTilemap.h"
 
 namespace {
 

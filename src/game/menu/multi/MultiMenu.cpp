@@ -29,6 +29,10 @@
 
 namespace game::menu::multi {
 
+// Out of line: the sprite member needs the whole sprite class.
+MultiMenu::MultiMenu() = default;
+MultiMenu::~MultiMenu() = default;
+
 namespace GxG = gx::GxG;
 
 namespace {
