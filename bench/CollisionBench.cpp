@@ -4,7 +4,7 @@
 #include <ctime>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
 #include "gx/system/GxQuadTree.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::Ref;
 

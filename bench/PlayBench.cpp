@@ -16,7 +16,7 @@
 #include "game/menu/multi/MultiMenu.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/GamePad.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/layer/TileSheetExt.h"
 #include "platform/Assets.h"

@@ -7,7 +7,8 @@
 
 #include "gx/EngineRegistration.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
 #include "gx/animation/GxAnimationController.h"

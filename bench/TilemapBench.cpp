@@ -8,7 +8,9 @@
 
 #include "gx/EngineRegistration.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
 #include "gx/system/HeadlessRunner.h"
@@ -36,7 +38,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::Ref;
 using gx::tile::GxTilemap;

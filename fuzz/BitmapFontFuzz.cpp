@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gx/EngineRegistration.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/text/pxText/PxBitmapFont.h"
 #include "gx/util/loaders/CachedGraphics.h"

@@ -13,6 +13,7 @@
 #include "game/ent/Teleporter.h"
 #include "game/util/TiledLoader.h"
 #include "gx/GxSprite.h"
+#include "gx/tile/GxTilemap.h"
 #include "runtime/ClassBuilder.h"
 
 namespace {

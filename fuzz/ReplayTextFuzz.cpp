@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gx/EngineRegistration.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/InputState.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"

@@ -12,7 +12,7 @@
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/menu/LvlData.h"
 #include "game/util/SaveFields.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxRect.h"
 #include "gx/util/GxSave.h"
 #include "runtime/ClassBuilder.h"

@@ -5,7 +5,7 @@
 #include "game/Reg.h"
 #include "game/util/MusicManager.h"
 #include "game/util/TrackFader.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/util/GxRandom.h"

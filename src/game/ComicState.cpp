@@ -13,6 +13,11 @@
 #include "game/util/QBGamePad.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
+#include "gx/GxSprite.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -26,7 +31,11 @@
 
 namespace game {
 
-using gx::GxG;
+// Out of line: the sprite member needs the whole sprite class.
+ComicState::ComicState() = default;
+ComicState::~ComicState() = default;
+
+namespace GxG = gx::GxG;
 
 namespace {
 

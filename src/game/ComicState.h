@@ -7,11 +7,14 @@
 
 #include "game/AlphaButton.h"
 #include "game/CellData.h"
-#include "gx/GxSprite.h"
 #include "gx/GxSubState.h"
 #include "gx/text/GxText.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/util/GxPoint.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game {
 
@@ -26,6 +29,9 @@ namespace game {
 class ComicState : public gx::GxSubState {
   GX_CLASS(ComicState, gx::GxSubState)
  public:
+  ComicState();
+  ~ComicState() override;
+
   static constexpr double COMIC_WIDTH = 1280.0;
   static constexpr double COMIC_HEIGHT = 720.0;
   static constexpr std::int32_t INTRO = 0;

@@ -1,7 +1,7 @@
 #include "game/DebugTools.h"
 
 #include "game/Reg.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 #include "runtime/ClassBuilder.h"
 

@@ -11,6 +11,8 @@
 #include "game/Translation.h"
 #include "game/util/MusicManager.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "platform/Lib.h"
 #include "platform/Stage.h"

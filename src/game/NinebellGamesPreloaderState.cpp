@@ -2,7 +2,9 @@
 
 #include "game/menu/MenuBackground.h"
 #include "game/util/ArtifactFix.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/GxTween.h"
@@ -10,6 +12,10 @@
 #include "runtime/ClassBuilder.h"
 
 namespace game {
+
+// Out of line: the sprite member needs the whole sprite class.
+NinebellGamesPreloaderState::NinebellGamesPreloaderState() = default;
+NinebellGamesPreloaderState::~NinebellGamesPreloaderState() = default;
 
 namespace {
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "gx/GxSprite.h"
 #include "gx/GxState.h"
 #include "gx/util/GxTimer.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game {
 
@@ -12,6 +15,9 @@ namespace game {
 class NinebellGamesPreloaderState : public gx::GxState {
   GX_CLASS(NinebellGamesPreloaderState, gx::GxState)
  public:
+  NinebellGamesPreloaderState();
+  ~NinebellGamesPreloaderState() override;
+
   // Seconds from create to the entry tweens.
   static constexpr double OFFSET = 0.25;
   // Seconds of each entry tween; four times it runs from the tweens' start

@@ -1,7 +1,9 @@
 #include "game/OstrovaGamesPreloaderState.h"
 
 #include "game/NinebellGamesPreloaderState.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxTimer.h"

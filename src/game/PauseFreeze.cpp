@@ -4,7 +4,7 @@
 #include "game/Reg.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/plugin/TimerManager.h"
 #include "gx/system/GxSound.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
@@ -13,7 +13,7 @@
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -37,6 +37,11 @@
 #include "game/util/TiledLoader.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -52,7 +57,7 @@
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::group::GxGroup;
 

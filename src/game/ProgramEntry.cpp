@@ -5,6 +5,7 @@
 #include "game/Kestrane.h"
 #include "game/Registration.h"
 #include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "gx/GxGame.h"
 #include "gx/system/StateRequests.h"
 #include "platform/Assets.h"

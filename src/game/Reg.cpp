@@ -16,6 +16,9 @@
 #include "game/util/GamePad.h"
 #include "game/util/SaveFields.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/NumTween.h"
@@ -24,7 +27,7 @@
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using util::SaveFields;
 
 namespace {

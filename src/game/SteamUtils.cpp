@@ -4,13 +4,14 @@
 #include "game/Reg.h"
 #include "game/Steam.h"
 #include "game/menu/GamePadPauseMenu.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
 #include "gx/GxState.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 
 namespace game {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void SteamUtils::init() {
   Steam::whenGameOverlayActivated = &SteamUtils::whenGameOverlayActivated;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/system/EngineStart.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"

@@ -6,6 +6,11 @@
 #include <cstdlib>
 
 #include "gx/GxCamera.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/GxState.h"

@@ -1,6 +1,9 @@
 #include "gx/GxGame.h"
 
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
 #include "gx/effects/GxFlicker.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/system/GxSplash.h"

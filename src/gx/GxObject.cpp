@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/group/GxGroup.h"
 #include "gx/system/EngineStart.h"
 #include "gx/util/GxDestroyUtil.h"

@@ -1,6 +1,7 @@
 #include "gx/GxState.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGInput.h"
 #include "gx/GxSubState.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"

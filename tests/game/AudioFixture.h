@@ -6,7 +6,7 @@
 #include "game/Audio.h"
 #include "game/DefaultAssetLibrary.h"
 #include "game/util/MusicManager.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"

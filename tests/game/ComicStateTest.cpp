@@ -13,7 +13,9 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuBackground.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxPoint.h"
 #include "menu/MenuFixture.h"
 #include "platform/Assets.h"
@@ -24,7 +26,7 @@
 namespace {
 
 using game::ComicState;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 // The comic over the menu backdrop, in a window of 640 x 360 unless a test
 // resizes it.

@@ -11,6 +11,8 @@
 #include "Palette.h"
 #include "PlayFixture.h"
 #include "game/menu/LvlData.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "game/Registration.h"
-#include "gx/GxG.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 #include "platform/SharedObject.h"
@@ -35,30 +32,8 @@ inline std::string slurp(const fs::path& p) {
 // game opens goes to SDL's dummy devices.
 class GameFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    static int n = 0;
-    dir = fs::temp_directory_path() /
-          ("kestrane-game-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    fs::create_directories(dir);
-    oldCwd = fs::current_path();
-    fs::current_path(dir);
-    platform::SharedObject::setStorageDirectory((dir / "saves").string());
-    platform::Lib::setArgs({});
-    platform::Assets::setLibrary(nullptr);
-    gx::GxG::initStatics();
-    game::initGameStatics();
-  }
-  void TearDown() override {
-    platform::Assets::setLibrary(nullptr);
-    game::initGameStatics();
-    gx::GxG::initStatics();
-    platform::Lib::setArgs({});
-    platform::SharedObject::setStorageDirectory("");
-    fs::current_path(oldCwd);
-    fs::remove_all(dir);
-  }
+  void SetUp() override;
+  void TearDown() override;
   fs::path slot(const std::string& name) const { return dir / "saves" / (name + ".sol"); }
 
   fs::path dir;

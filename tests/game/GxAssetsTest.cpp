@@ -8,7 +8,7 @@
 #include "GameFixture.h"
 #include "OggWriter.h"
 #include "game/DefaultAssetLibrary.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/util/GxSaveWriter.h"
 #include "platform/Assets.h"

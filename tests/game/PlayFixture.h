@@ -12,7 +12,7 @@
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/util/GamePad.h"
 #include "game/util/LevelFixture.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "gx/system/HeadlessRunner.h"
 
 namespace gametest {

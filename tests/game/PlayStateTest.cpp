@@ -22,6 +22,12 @@
 #include "game/menu/WinState.h"
 #include "game/util/MultiScaleMode.h"
 #include "gx/GxCamera.h"
+#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "platform/ControllerFamily.h"
@@ -33,7 +39,7 @@ namespace {
 using game::ent::chr::qb::CtrlState;
 using game::ent::chr::qb::TeleportState;
 using gametest::drawnLevel;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 
 // A solid block that counts the players it meets; it joins the objects

@@ -13,7 +13,7 @@
 #include "game/ent/mortar/MortarSmokeExplosion.h"
 #include "game/ent/mortar/MortarSmokeTrail1.h"
 #include "game/util/AutoDestroyGxEmitter.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
 #include "runtime/ClassBuilder.h"

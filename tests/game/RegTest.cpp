@@ -11,7 +11,7 @@
 #include "game/Translation.h"
 #include "game/menu/LvlData.h"
 #include "game/util/GamePad.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 #include "gx/util/GxSaveWriter.h"
 #include "platform/SharedObject.h"

@@ -8,14 +8,14 @@
 #include "game/Reg.h"
 #include "game/menu/MenuBackground.h"
 #include "game/menu/multi/MultiMenu.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/system/HeadlessRunner.h"
 
 namespace {
 
 using game::Reg;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 // The camera slides a whole screen between a level and the menus; the
 // screen-fixed parts (here a cloud of the menu backdrop) ride along with the

@@ -10,7 +10,9 @@
 
 #include "gx/GxBasic.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxRect.h"
 #include "platform/BitmapData.h"

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/system/layer/TileSheetExt.h"
 #include "gx/util/GxRect.h"

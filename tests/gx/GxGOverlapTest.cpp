@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxObject.h"
 #include "gx/group/GxGroup.h"
 #include "gx/system/GxList.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::Ref;
 using gx::group::GxGroup;

@@ -1,5 +1,10 @@
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxGame.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -26,7 +31,7 @@
 
 namespace looptest {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 

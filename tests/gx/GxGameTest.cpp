@@ -5,6 +5,11 @@
 #include "LoopFixture.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/system/GxSplash.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
@@ -15,7 +20,7 @@
 
 namespace looptest {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 

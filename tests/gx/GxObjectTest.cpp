@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRect.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GraphicsFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxSprite.h"
 #include "gx/util/loaders/CachedGraphics.h"
 #include "gx/util/loaders/TextureRegion.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "GraphicsFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxSprite.h"
 #include "gx/group/GxSpriteGroup.h"
 #include "gx/system/GraphicDefault.h"

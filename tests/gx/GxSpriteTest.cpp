@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/TextureRegion.h"

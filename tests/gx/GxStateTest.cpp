@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "LoopFixture.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSubState.h"
 #include "gx/system/GxBGSprite.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 
 namespace looptest {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "LoopTestTypes.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGInput.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
 #include "gx/system/frontEnds/PluginFrontEnd.h"

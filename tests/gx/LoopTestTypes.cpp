@@ -1,5 +1,6 @@
 #include "LoopTestTypes.h"
 
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/util/GxSignal.h"
 #include "runtime/ClassBuilder.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxG.h"
 #include "gx/GxState.h"
 #include "gx/GxSubState.h"
 #include "gx/interfaces/IGxInput.h"

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGInput.h"
 #include "gx/GxState.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/HeadlessRunner.h"

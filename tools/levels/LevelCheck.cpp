@@ -10,6 +10,8 @@
 #include "game/PlayState.h"
 #include "game/ent/EntGroup.h"
 #include "game/util/TiledLoader.h"
+#include "gx/GxSprite.h"
+#include "gx/tile/GxTilemap.h"
 #include "levels/LevelSession.h"
 #include "runtime/Class.h"
 #include "runtime/Num.h"

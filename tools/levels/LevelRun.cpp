@@ -13,7 +13,8 @@
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
 #include "gx/GxObject.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
 #include "levels/InputPlan.h"
@@ -30,7 +31,7 @@ using game::PlayState;
 using game::ent::chr::qb::DeadState;
 using game::ent::chr::qb::Quelbrand;
 using game::ent::chr::qb::TeleportState;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 bool anyTeleporting(const PlayState& play) {
   for (const gx::Ref<Quelbrand>& p : play.players)

@@ -5,6 +5,7 @@
 #include "game/menu/LvlData.h"
 #include "game/util/GamePad.h"
 #include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "gx/GxSubState.h"
 
 namespace levels {

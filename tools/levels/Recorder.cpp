@@ -4,7 +4,7 @@
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
 #include "runtime/Num.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ent/Cloud.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxRandom.h"
 #include "runtime/ClassBuilder.h"
 

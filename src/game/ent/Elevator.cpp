@@ -10,7 +10,7 @@
 #include "game/ent/ElevatorSupport.h"
 #include "game/ent/EntGroup.h"
 #include "game/ent/char/qb/Quelbrand.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::ent {

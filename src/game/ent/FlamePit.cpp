@@ -11,7 +11,7 @@
 #include "game/ent/FlamePitMarker.h"
 #include "game/ent/char/Char.h"
 #include "game/util/ArtifactFix.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/util/GxRect.h"
 #include "runtime/ClassBuilder.h"

@@ -4,6 +4,7 @@
 
 #include "game/util/ParticleSquares.h"
 #include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::ent {

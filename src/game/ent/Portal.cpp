@@ -11,7 +11,7 @@
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/util/ArtifactFix.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/tweens/GxEase.h"

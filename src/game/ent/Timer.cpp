@@ -11,7 +11,7 @@
 #include "game/ent/char/qb/CtrlState.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSprite.h"
 #include "gx/ui/GxBar.h"
 #include "gx/util/GxDestroyUtil.h"
@@ -19,7 +19,7 @@
 namespace game::ent {
 
 using chr::qb::Quelbrand;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

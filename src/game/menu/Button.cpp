@@ -9,7 +9,7 @@
 #include "game/menu/UI.h"
 #include "game/menu/UIButton.h"
 #include "game/menu/WidgetText.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxMath.h"
 #include "gx/util/GxRect.h"
 #include "runtime/ClassBuilder.h"

@@ -11,12 +11,15 @@
 #include "game/menu/UIText.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void CreditsMenu::create() {
   Menu::create();

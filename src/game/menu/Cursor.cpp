@@ -1,13 +1,14 @@
 #include "game/menu/Cursor.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxPoint.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void Cursor::construct() {
   isSplit = justPressed = justReleased = pressed = false;

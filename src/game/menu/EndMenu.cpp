@@ -9,13 +9,14 @@
 #include "game/menu/UI.h"
 #include "game/menu/UIText.h"
 #include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 std::string EndMenu::thanksText() {
   std::optional<std::string> text = platform::Assets::getText(THANKS);

@@ -8,7 +8,10 @@
 #include "game/Reg.h"
 #include "game/menu/UI.h"
 #include "game/util/QBGamePad.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
+#include "gx/GxSprite.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
@@ -16,7 +19,11 @@
 
 namespace game::menu {
 
-using gx::GxG;
+// Out of line: the sprite member needs the whole sprite class.
+GamePadPauseMenu::GamePadPauseMenu() = default;
+GamePadPauseMenu::~GamePadPauseMenu() = default;
+
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "game/menu/UIText.h"
-#include "gx/GxSprite.h"
 #include "gx/GxSubState.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game::menu {
 
@@ -14,6 +17,9 @@ namespace game::menu {
 class GamePadPauseMenu : public gx::GxSubState {
   GX_CLASS(GamePadPauseMenu, gx::GxSubState)
  public:
+  GamePadPauseMenu();
+  ~GamePadPauseMenu() override;
+
   static constexpr std::uint32_t DIM_COLOR = 0xAB30346D;
 
   void construct(std::uint32_t bgColor = 0);

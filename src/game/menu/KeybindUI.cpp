@@ -9,7 +9,7 @@
 #include "game/menu/UIText.h"
 #include "game/menu/multi/FlyText.h"
 #include "game/util/GamePad.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "runtime/ClassBuilder.h"
 

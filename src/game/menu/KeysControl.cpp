@@ -6,7 +6,8 @@
 #include "game/menu/Button.h"
 #include "game/menu/Cursor.h"
 #include "game/util/QBGamePad.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -15,7 +16,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::util::GxPoint;
 using util::QBGamePad;
 

@@ -2,7 +2,7 @@
 
 #include "game/Reg.h"
 #include "game/util/SaveFields.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 #include "platform/Assets.h"
 #include "runtime/ClassBuilder.h"

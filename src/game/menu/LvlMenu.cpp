@@ -16,13 +16,13 @@
 #include "game/menu/UI.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxPoint.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using multi::MultiMenu;
 
 namespace {

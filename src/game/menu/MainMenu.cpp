@@ -14,7 +14,7 @@
 #include "game/menu/UIText.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "platform/Lib.h"
 #include "runtime/ClassBuilder.h"
 

@@ -5,14 +5,14 @@
 #include "game/menu/KeysControl.h"
 #include "game/menu/Tweens.h"
 #include "game/menu/UI.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/GxBGSprite.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void Menu::construct(std::uint32_t bgColor) {
   tweenSpeed = 0.33;

@@ -4,6 +4,7 @@
 #include "game/Reg.h"
 #include "game/menu/MainMenu.h"
 #include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"

@@ -17,6 +17,8 @@
 #include "game/menu/WidgetText.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
 #include "gx/system/GxSound.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/util/GxPoint.h"
@@ -25,7 +27,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

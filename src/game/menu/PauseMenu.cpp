@@ -14,7 +14,9 @@
 #include "game/menu/UI.h"
 #include "game/menu/UIButton.h"
 #include "game/util/QBGamePad.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
@@ -22,7 +24,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void PauseMenu::construct(std::uint32_t bgColor) {
   Menu::construct(bgColor);

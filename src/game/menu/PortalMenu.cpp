@@ -18,7 +18,10 @@
 #include "game/menu/UIButton.h"
 #include "game/menu/UnlockEmitter.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
@@ -27,7 +30,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::tweens::GxTween;
 
 namespace {

@@ -19,7 +19,8 @@
 #include "game/menu/UIText.h"
 #include "game/util/QBGamePad.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/gamepad/GxGamepad.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyList.h"
@@ -31,7 +32,7 @@
 
 namespace game::menu {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::tweens::GxEase;
 using gx::tweens::GxTween;
 

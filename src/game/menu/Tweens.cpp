@@ -1,7 +1,7 @@
 #include "game/menu/Tweens.h"
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxPoint.h"
 #include "runtime/Function.h"
 #include "runtime/Make.h"

@@ -12,7 +12,11 @@
 #include "game/menu/WinElevator.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
+#include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/util/GxRect.h"
@@ -21,7 +25,11 @@
 
 namespace game::menu {
 
-using gx::GxG;
+// Out of line: the sprite member needs the whole sprite class.
+WinState::WinState() = default;
+WinState::~WinState() = default;
+
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -5,9 +5,12 @@
 
 #include "game/PlayState.h"
 #include "game/menu/multi/PlayerSetup.h"
-#include "gx/GxSprite.h"
 #include "gx/GxState.h"
 #include "gx/group/GxGroup.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game::menu {
 
@@ -18,6 +21,9 @@ namespace game::menu {
 class WinState : public gx::GxState {
   GX_CLASS(WinState, gx::GxState)
  public:
+  WinState();
+  ~WinState() override;
+
   void construct(gx::Ref<PlayState> state = nullptr);
   void create() override;
   void update() override;

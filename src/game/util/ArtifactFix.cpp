@@ -1,6 +1,7 @@
 #include "game/util/ArtifactFix.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxSprite.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/CachedGraphics.h"
 

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "gx/GxSprite.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "platform/BitmapData.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Ref.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game::util {
 

@@ -2,7 +2,7 @@
 
 #include "game/Reg.h"
 #include "game/util/QBGamePad.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "runtime/ClassBuilder.h"

@@ -5,7 +5,7 @@
 
 #include "game/Reg.h"
 #include "game/util/SaveFields.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 #include "runtime/ClassBuilder.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 
 namespace game::util {

@@ -9,6 +9,8 @@
 #include "game/ent/FlamePit.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/ArtifactFix.h"
+#include "gx/GxSprite.h"
+#include "gx/tile/GxTilemap.h"
 #include "gx/util/GxRandom.h"
 #include "runtime/Class.h"
 #include "runtime/ClassBuilder.h"
@@ -21,6 +23,10 @@
 #include "runtime/Registry.h"
 
 namespace game::util {
+
+// Out of line: the entity and tile map members need their whole classes.
+TiledLoader::TiledLoader() = default;
+TiledLoader::~TiledLoader() = default;
 
 using gx::Dynamic;
 using gx::tile::GxTilemap;

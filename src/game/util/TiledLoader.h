@@ -10,12 +10,17 @@
 
 #include <pugixml.hpp>
 
-#include "gx/GxSprite.h"
-#include "gx/tile/GxTilemap.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
+
+namespace gx {
+class GxSprite;
+}
+namespace gx::tile {
+class GxTilemap;
+}
 
 namespace game::util {
 
@@ -38,6 +43,9 @@ namespace game::util {
 class TiledLoader : public gx::Object {
   GX_CLASS(TiledLoader, gx::Object)
  public:
+  TiledLoader();
+  ~TiledLoader() override;
+
   static constexpr std::size_t MAX_TEXT_BYTES = std::size_t{4} << 20;
   // Cells of one tile layer, and of all the level's tile layers together.
   static constexpr std::int64_t MAX_LAYER_CELLS = std::int64_t{1} << 20;

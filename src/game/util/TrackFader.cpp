@@ -1,12 +1,13 @@
 #include "game/util/TrackFader.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::util {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 void TrackFader::construct(bool music) {
   isMusic = music;

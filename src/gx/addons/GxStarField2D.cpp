@@ -1,6 +1,6 @@
 #include "gx/addons/GxStarField2D.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Ref.h"

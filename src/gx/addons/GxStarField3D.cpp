@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxRandom.h"
 #include "runtime/ClassBuilder.h"

@@ -1,6 +1,6 @@
 #include "gx/animation/GxAnimation.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/util/GxRandom.h"
 #include "runtime/ClassBuilder.h"
 

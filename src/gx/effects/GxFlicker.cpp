@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/system/EngineStart.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Make.h"

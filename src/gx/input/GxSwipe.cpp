@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
 #include "gx/GxGame.h"
 #include "gx/util/GxStringUtil.h"
 #include "gx/util/LabelValuePair.h"

@@ -6,6 +6,11 @@
 
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxGame.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/gamepad/GxGamepadManager.h"

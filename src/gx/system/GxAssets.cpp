@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "platform/AssetType.h"
 #include "platform/Assets.h"

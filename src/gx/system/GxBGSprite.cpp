@@ -1,6 +1,6 @@
 #include "gx/system/GxBGSprite.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "runtime/ClassBuilder.h"
 

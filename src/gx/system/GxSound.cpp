@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxObject.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/tweens/GxTween.h"

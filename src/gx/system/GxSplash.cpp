@@ -1,6 +1,10 @@
 #include "gx/system/GxSplash.h"
 
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
 #include "gx/GxGame.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/system/EngineStart.h"

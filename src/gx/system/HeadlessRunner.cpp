@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/system/StateRequests.h"
 #include "gx/util/GxRandom.h"

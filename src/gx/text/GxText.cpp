@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/EngineStart.h"
 #include "gx/system/GxAssets.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"

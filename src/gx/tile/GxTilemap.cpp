@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
+#include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gx/GxObject.h"
-#include "gx/GxSprite.h"
 #include "gx/system/layer/Region.h"
 #include "gx/system/layer/frames/GxSpriteFrames.h"
 #include "gx/tile/GxTile.h"
@@ -16,6 +15,10 @@
 #include "gx/util/GxCallbackPoint.h"
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Point.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace gx::tile {
 

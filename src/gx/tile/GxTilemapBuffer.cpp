@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "runtime/ClassBuilder.h"
 
 namespace gx::tile {

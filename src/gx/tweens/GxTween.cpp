@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/plugin/TweenManager.h"
 #include "gx/system/EngineStart.h"
 #include "gx/tweens/GxEase.h"

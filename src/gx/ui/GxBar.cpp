@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"
 #include "gx/util/GxGradient.h"

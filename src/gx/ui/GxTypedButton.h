@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/ui/GraphicButton.h"
@@ -53,7 +53,9 @@ class GxTypedButton : public GxSprite {
     set_status(NORMAL);
     scrollFactor->set(0, 0);
     _point = util::GxPoint::get();
-    if (platform::Stage* stage = GxG::get_stage()) {
+    // The stage the game runs on (what GxG::get_stage reads); the header of
+    // the engine's start-up stays out of every button's users.
+    if (platform::Stage* stage = platform::Stage::current()) {
       _stage = Ref<platform::EventDispatcher>(stage);
       _stage->addEventListener(platform::MouseEvent::MOUSE_UP, upListener());
     }

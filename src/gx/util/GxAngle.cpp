@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/GxObject.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"

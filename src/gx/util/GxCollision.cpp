@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
 #include "gx/tile/GxTileblock.h"

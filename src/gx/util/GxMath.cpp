@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxPoint.h"

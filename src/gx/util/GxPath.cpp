@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/plugin/PathManager.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Ref.h"

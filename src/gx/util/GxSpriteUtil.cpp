@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/tweens/misc/ColorTween.h"

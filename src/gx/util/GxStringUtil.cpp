@@ -11,7 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/util/GxMath.h"
 #include "runtime/Array.h"

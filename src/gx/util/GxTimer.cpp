@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/plugin/TimerManager.h"
 #include "runtime/ClassBuilder.h"
 

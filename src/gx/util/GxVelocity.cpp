@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSprite.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/util/GxAngle.h"

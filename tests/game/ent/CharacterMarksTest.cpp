@@ -10,7 +10,9 @@
 #include "game/ent/PortalEmitter.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/util/TiledLoader.h"
+#include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
+#include "gx/tile/GxTilemap.h"
 
 namespace {
 

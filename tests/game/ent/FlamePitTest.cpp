@@ -6,7 +6,6 @@
 #include "game/ent/FlamePitFlame.h"
 #include "game/ent/FlamePitMarker.h"
 #include "game/ent/Gib.h"
-#include "gx/GxG.h"
 #include "gx/util/GxRect.h"
 
 namespace {

@@ -12,14 +12,16 @@
 #include "game/ent/Rain.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/util/TiledLoader.h"
+#include "gx/GxGWorld.h"
 #include "gx/group/GxGroup.h"
+#include "gx/tile/GxTilemap.h"
 
 namespace {
 
 using game::ent::Rain;
 using gametest::mix;
 using gametest::near;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class LevelLookRenderTest : public gametest::SceneFixture {};
 

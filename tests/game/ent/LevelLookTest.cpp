@@ -11,13 +11,14 @@
 #include "game/ent/Rain.h"
 #include "game/ent/Snow.h"
 #include "game/ent/char/qb/Quelbrand.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
+#include "gx/GxGWorld.h"
 
 namespace {
 
 using game::Reg;
 using game::ent::Darkness;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class LevelLookTest : public gametest::SceneFixture {
  protected:

@@ -4,7 +4,6 @@
 
 #include "TrapFixture.h"
 #include "game/ent/Platform.h"
-#include "gx/GxG.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "TrapFixture.h"
 #include "game/ent/Gib.h"
 #include "game/ent/Saw.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/GxSound.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 

@@ -8,7 +8,6 @@
 #include "game/Reg.h"
 #include "game/util/LevelFixture.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
 #include "gx/GxState.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/HeadlessRunner.h"

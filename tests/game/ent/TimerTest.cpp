@@ -13,6 +13,8 @@
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/LvlData.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSubState.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/ui/GxBar.h"
@@ -26,7 +28,7 @@ using game::ent::chr::qb::CtrlState;
 using game::ent::chr::qb::DeadState;
 using game::ent::chr::qb::TeleportState;
 using gametest::drawnLevel;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 std::string timeLimit(const std::string& seconds) {
   return R"(<property name="time" value=")" + seconds + R"("/>)";

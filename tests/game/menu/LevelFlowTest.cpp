@@ -24,6 +24,8 @@
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/ScrollIcon.h"
 #include "gx/GxCamera.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/plugin/TimerManager.h"
 #include "gx/util/GxTimer.h"
@@ -41,7 +43,7 @@ using game::menu::PauseMenu;
 using game::menu::PortalMenu;
 using game::menu::PreLevelMenu;
 using gametest::drawnLevel;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 // A level wider and taller than the view, the hero on the left.
 const std::vector<std::string> WIDE = {

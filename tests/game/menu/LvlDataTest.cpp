@@ -11,6 +11,7 @@
 #include "game/util/LevelFixture.h"
 #include "game/util/SaveFields.h"
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 
 namespace {

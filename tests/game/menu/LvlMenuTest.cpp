@@ -13,6 +13,7 @@
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/SaveFields.h"
 #include "gx/GxCamera.h"
+#include "gx/GxGWorld.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/util/GxSave.h"
 
@@ -22,7 +23,7 @@ using game::Reg;
 using game::menu::Button;
 using game::menu::LvlGfx;
 using game::menu::LvlMenu;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class LvlMenuTest : public gametest::MenuFixture {
  protected:

@@ -8,6 +8,8 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/UIButton.h"
 #include "game/menu/UIText.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
 #include "gx/input/mouse/GxMouse.h"
 
 namespace {
@@ -16,7 +18,7 @@ using game::Reg;
 using game::menu::Button;
 using game::menu::MainMenu;
 using game::menu::MenuBackground;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class MenuTest : public gametest::MenuFixture {
  protected:

@@ -15,6 +15,8 @@
 #include "game/menu/UIText.h"
 #include "game/util/GamePad.h"
 #include "gx/GxCamera.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxSave.h"
 #include "platform/Stage.h"
@@ -27,7 +29,7 @@ using game::menu::Button;
 using game::menu::KeybindUI;
 using game::menu::OptionsMenu;
 using game::menu::Slider;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 class OptionsTest : public gametest::MenuFixture {
  protected:

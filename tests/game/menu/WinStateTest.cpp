@@ -10,6 +10,7 @@
 #include "game/menu/WinState.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/GamePad.h"
+#include "gx/GxGGame.h"
 
 namespace {
 

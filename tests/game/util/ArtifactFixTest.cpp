@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameFixture.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxSprite.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/util/PadFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 #include "runtime/Array.h"
 #include "runtime/Dynamic.h"

@@ -5,6 +5,8 @@
 
 #include "game/GameFixture.h"
 #include "game/util/TiledLoader.h"
+#include "runtime/Error.h"
+#include "runtime/Make.h"
 
 namespace gametest {
 

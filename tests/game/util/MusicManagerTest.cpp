@@ -7,6 +7,8 @@
 #include "../AudioFixture.h"
 #include "game/Audio.h"
 #include "game/Reg.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
 #include "gx/GxState.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 using game::Audio;
 using game::util::TrackFader;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using platform::AudioDevice;
 
 // Frames are 16 ms; a fade runs FADE_TIME (0.2 s) out, then 0.2 s in.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/GameFixture.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "gx/system/HeadlessRunner.h"
 #include "platform/ControllerFamily.h"

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "game/util/PadFixture.h"
+#include "gx/GxGInput.h"
 
 namespace {
 

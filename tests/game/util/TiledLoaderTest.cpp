@@ -8,7 +8,8 @@
 
 #include "game/ent/FlamePit.h"
 #include "game/util/LevelFixture.h"
-#include "gx/GxG.h"
+#include "gx/GxSprite.h"
+#include "gx/tile/GxTilemap.h"
 #include "gx/util/GxRandom.h"
 
 namespace {

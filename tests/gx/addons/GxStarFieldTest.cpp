@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gx/GraphicsFixture.h"
+#include "gx/GxGTime.h"
 #include "gx/addons/GxStarField2D.h"
 #include "gx/addons/GxStarField3D.h"
 

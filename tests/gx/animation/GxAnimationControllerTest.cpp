@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSprite.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"

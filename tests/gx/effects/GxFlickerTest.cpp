@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
 #include "gx/effects/GxFlicker.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 using gx::effects::GxFlicker;

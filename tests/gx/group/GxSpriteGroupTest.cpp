@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "gx/GxG.h"
 #include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
 #include "gx/group/GxSpriteGroup.h"

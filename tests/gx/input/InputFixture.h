@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "gx/GxG.h"
 #include "gx/system/HeadlessRunner.h"
 
 namespace inputtest {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "runtime/Make.h"
 #include "runtime/Ref.h"
 

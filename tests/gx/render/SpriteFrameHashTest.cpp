@@ -7,7 +7,8 @@
 
 #include "gx/EngineRegistration.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/GxObject.h"
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
@@ -26,7 +27,7 @@
 namespace {
 
 using gx::GxCamera;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxSprite;
 using gx::Ref;
 

@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/GxState.h"
 #include "gx/input/mouse/GxMouse.h"
@@ -22,7 +23,7 @@
 namespace {
 
 using gx::GxCamera;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxSprite;
 using gx::Ref;
 using platform::BitmapData;

@@ -8,7 +8,8 @@
 #include <thread>
 
 #include "AssetFolder.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
 #include "gx/GxObject.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"

@@ -6,6 +6,10 @@
 #include <filesystem>
 
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGTime.h"
 #include "gx/LoopFixture.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
@@ -19,7 +23,7 @@ namespace looptest {
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::system::GxSplash;
 
 // 320 x 180 game in a 640 x 360 window (scale 2): the logo's centre is at

@@ -7,7 +7,9 @@
 
 #include "../LoopTestTypes.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/animation/GxAnimationController.h"
@@ -28,7 +30,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 using gx::system::HeadlessRunner;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/GxAssets.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/text/GxText.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../GraphicsFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/layer/TileSheetData.h"
 #include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Shape.h"

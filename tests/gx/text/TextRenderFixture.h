@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "gx/GxG.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"

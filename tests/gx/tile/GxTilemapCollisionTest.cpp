@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TilemapFixture.h"
+#include "gx/GxGWorld.h"
 #include "gx/group/GxGroup.h"
 #include "gx/tile/GxTile.h"
 #include "runtime/ClassBuilder.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::Ref;
 using gx::tile::GxTile;

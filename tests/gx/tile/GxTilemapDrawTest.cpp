@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TilemapFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
@@ -17,7 +18,7 @@ namespace {
 using testsupport::near;
 
 using gx::GxCamera;
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::Ref;
 using gx::tile::GxTilemap;
 using tiletest::TilemapTest;

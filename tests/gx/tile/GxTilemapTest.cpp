@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "TilemapFixture.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxSprite.h"
 #include "gx/system/frontEnds/SignalFrontEnd.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "runtime/Array.h"

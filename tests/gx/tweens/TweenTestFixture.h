@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/plugin/TweenManager.h"
 #include "gx/tweens/GxTween.h"
 #include "runtime/Dynamic.h"

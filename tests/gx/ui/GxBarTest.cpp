@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gx/GraphicsFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxState.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::Ref;
 using gx::ui::GxBar;
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "OggWriter.h"
-#include "gx/GxG.h"
 #include "gx/system/GxSound.h"
 #include "gx/text/TextRenderFixture.h"
 #include "gx/ui/GxButton.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 using gx::ui::GxButton;

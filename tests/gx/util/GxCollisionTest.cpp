@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../GraphicsFixture.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxBitmapDataPool.h"

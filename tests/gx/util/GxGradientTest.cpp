@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../GraphicsFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxSprite.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/plugin/PathManager.h"
 
 namespace gx::util {

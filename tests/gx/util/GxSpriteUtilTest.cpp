@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../GraphicsFixture.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSprite.h"
 #include "gx/plugin/TweenManager.h"
 #include "gx/tweens/GxTween.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxObject.h"
 #include "gx/system/frontEnds/DebuggerFrontEnd.h"
 #include "gx/util/GxDestroyUtil.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/plugin/TimerManager.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"

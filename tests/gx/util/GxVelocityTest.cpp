@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/GxSprite.h"
 #include "gx/util/GxPoint.h"
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxSprite;
 using gx::Ref;
 using gx::util::GxPoint;

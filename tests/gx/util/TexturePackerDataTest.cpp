@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../GraphicsFixture.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxSprite.h"
 #include "gx/system/layer/frames/GxRotatedFrame.h"
 #include "gx/util/loaders/CachedGraphics.h"

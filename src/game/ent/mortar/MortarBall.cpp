@@ -12,7 +12,7 @@
 #include "game/ent/mortar/AmmoGroup.h"
 #include "game/ent/mortar/MortarEmitter.h"
 #include "game/ent/mortar/MortarShake.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/util/GxRect.h"
 #include "runtime/ClassBuilder.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/Reg.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 
 namespace game::ent::mortar {

@@ -2,10 +2,16 @@
 
 #include "game/util/ParticleSquares.h"
 #include "gx/GxG.h"
+#include "gx/GxGTime.h"
+#include "gx/GxSprite.h"
 #include "gx/animation/GxAnimationController.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::ent::mortar {
+
+// Out of line: the sprite member needs the whole sprite class.
+TorchFireTrail::TorchFireTrail() = default;
+TorchFireTrail::~TorchFireTrail() = default;
 
 using util::ParticleSquares;
 

@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "game/ent/Entity.h"
-#include "gx/GxSprite.h"
 #include "gx/effects/particles/GxEmitter.h"
 #include "gx/util/GxPoint.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game::ent::mortar {
 
@@ -15,6 +18,9 @@ namespace game::ent::mortar {
 class TorchFireTrail : public gx::effects::particles::GxEmitter, public virtual Entity {
   GX_CLASS(TorchFireTrail, gx::effects::particles::GxEmitter)
  public:
+  TorchFireTrail();
+  ~TorchFireTrail() override;
+
   void construct(gx::GxSprite* parent);
   void destroy() override;
   void doneSetup() override {}

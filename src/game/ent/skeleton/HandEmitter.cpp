@@ -3,9 +3,14 @@
 #include <cmath>
 
 #include "game/util/ParticleSquares.h"
+#include "gx/GxSprite.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::ent::skeleton {
+
+// Out of line: the sprite member needs the whole sprite class.
+HandEmitter::HandEmitter() = default;
+HandEmitter::~HandEmitter() = default;
 
 using util::ParticleSquares;
 

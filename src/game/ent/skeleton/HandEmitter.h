@@ -1,7 +1,10 @@
 #pragma once
 
-#include "gx/GxSprite.h"
 #include "gx/effects/particles/GxEmitter.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game::ent::skeleton {
 
@@ -9,6 +12,9 @@ namespace game::ent::skeleton {
 class HandEmitter : public gx::effects::particles::GxEmitter {
   GX_CLASS(HandEmitter, gx::effects::particles::GxEmitter)
  public:
+  HandEmitter();
+  ~HandEmitter() override;
+
   void construct(gx::GxSprite* fist, bool isLeft);
   void destroy() override;
   void update() override;

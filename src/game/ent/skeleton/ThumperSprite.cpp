@@ -10,7 +10,7 @@
 #include "game/ent/ThumperDustEmitter.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSubState.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"

@@ -13,7 +13,7 @@
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/util/ArtifactFix.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/effects/particles/GxEmitter.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "runtime/ClassBuilder.h"

@@ -7,12 +7,12 @@
 #include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu::multi {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "game/menu/UIButton.h"
 #include "game/menu/UIText.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu::multi {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 

@@ -1,9 +1,14 @@
 #include "game/menu/multi/ImpactEmitter.h"
 
 #include "game/util/ParticleSquares.h"
+#include "gx/GxSprite.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu::multi {
+
+// Out of line: the sprite member needs the whole sprite class.
+ImpactEmitter::ImpactEmitter() = default;
+ImpactEmitter::~ImpactEmitter() = default;
 
 void ImpactEmitter::construct(gx::GxSprite* sprite, bool small) {
   parent = sprite;

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "gx/GxSprite.h"
 #include "gx/effects/particles/GxEmitter.h"
 #include "runtime/Weak.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game::menu::multi {
 
@@ -11,6 +14,9 @@ namespace game::menu::multi {
 class ImpactEmitter : public gx::effects::particles::GxEmitter {
   GX_CLASS(ImpactEmitter, gx::effects::particles::GxEmitter)
  public:
+  ImpactEmitter();
+  ~ImpactEmitter() override;
+
   void construct(gx::GxSprite* parent = nullptr, bool small = false);
 
   static void registerClass();

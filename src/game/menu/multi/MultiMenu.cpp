@@ -17,7 +17,8 @@
 #include "game/util/GamePad.h"
 #include "game/util/QBGamePad.h"
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
 #include "gx/input/gamepad/GxGamepad.h"
@@ -28,7 +29,11 @@
 
 namespace game::menu::multi {
 
-using gx::GxG;
+// Out of line: the sprite member needs the whole sprite class.
+MultiMenu::MultiMenu() = default;
+MultiMenu::~MultiMenu() = default;
+
+namespace GxG = gx::GxG;
 
 namespace {
 

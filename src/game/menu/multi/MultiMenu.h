@@ -4,12 +4,15 @@
 #include <vector>
 #include "game/menu/UIText.h"
 #include "game/menu/multi/FlyText.h"
-#include "gx/GxSprite.h"
 
 #include "game/menu/Menu.h"
 #include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/PlayerSetup.h"
 #include "gx/group/GxGroup.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace gx::input::gamepad {
 class GxGamepad;
@@ -27,6 +30,9 @@ namespace game::menu::multi {
 class MultiMenu : public Menu {
   GX_CLASS(MultiMenu, Menu)
  public:
+  MultiMenu();
+  ~MultiMenu() override;
+
   // One record per lobby slot, index = slot; empty for single-player play.
   // It outlives the lobby: the levels and the results scene read it.
   static inline std::vector<gx::Ref<PlayerSetup>> setups;

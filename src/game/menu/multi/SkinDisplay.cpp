@@ -7,7 +7,7 @@
 #include "game/menu/multi/PlayerSetup.h"
 #include "game/menu/multi/Skin.h"
 #include "game/util/ArtifactFix.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/util/GxTimer.h"
 #include "runtime/ClassBuilder.h"
@@ -15,7 +15,7 @@
 
 namespace game::menu::multi {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 namespace {
 constexpr double SCREEN_WIDTH = 320;

@@ -1,6 +1,6 @@
 #include "gx/effects/particles/GxParticle.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Num.h"
 

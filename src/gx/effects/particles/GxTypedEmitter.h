@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/GxObject.h"
 #include "gx/GxSprite.h"
 #include "gx/effects/particles/Bounds.h"

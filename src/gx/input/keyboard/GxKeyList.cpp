@@ -1,6 +1,6 @@
 #include "gx/input/keyboard/GxKeyList.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "runtime/ClassBuilder.h"
 

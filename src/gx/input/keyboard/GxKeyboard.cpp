@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/input/InputState.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/system/replay/CodeValuePair.h"

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxGame.h"
 #include "gx/input/mouse/GraphicCursor.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"

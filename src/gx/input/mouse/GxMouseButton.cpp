@@ -1,6 +1,7 @@
 #include "gx/input/mouse/GxMouseButton.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGInput.h"
 #include "gx/GxGame.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/mouse/GxMouse.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/debug/LogStyle.h"
 #include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/util/GxStringUtil.h"

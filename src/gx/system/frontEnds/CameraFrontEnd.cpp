@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/GxGame.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Error.h"

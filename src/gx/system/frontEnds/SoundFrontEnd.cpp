@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 #include "platform/SoundAssets.h"
 #include "runtime/ClassBuilder.h"

@@ -1,6 +1,6 @@
 #include "gx/system/frontEnds/VCRFrontEnd.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "platform/Mouse.h"
 #include "runtime/ClassBuilder.h"

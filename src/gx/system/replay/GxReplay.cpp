@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Num.h"
 

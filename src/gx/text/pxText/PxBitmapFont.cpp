@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <utility>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/EngineStart.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/layer/TileSheetData.h"

@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "gx/GxSprite.h"
 #include "gx/util/GxRandom.h"
 #include "runtime/ClassBuilder.h"
 
 namespace gx::tweens::misc {
+
+// Out of line: the sprite member needs the whole sprite class.
+AngleTween::AngleTween() = default;
+AngleTween::~AngleTween() = default;
 
 AngleTween* AngleTween::tween(double fromAngle, double toAngle, double duration, GxSprite* sprite) {
   angle = _start = fromAngle;

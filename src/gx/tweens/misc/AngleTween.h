@@ -1,7 +1,10 @@
 #pragma once
 
-#include "gx/GxSprite.h"
 #include "gx/tweens/GxTween.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace gx::tweens::misc {
 
@@ -11,6 +14,9 @@ namespace gx::tweens::misc {
 class AngleTween : public GxTween {
   GX_CLASS(AngleTween, GxTween)
  public:
+  AngleTween();
+  ~AngleTween() override;
+
   void construct(Options options = nullptr) { GxTween::construct(std::move(options)); }
 
   // A turn of 179 to 181 degrees either way has no shorter side: it becomes

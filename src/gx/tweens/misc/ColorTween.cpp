@@ -1,9 +1,14 @@
 #include "gx/tweens/misc/ColorTween.h"
+#include "gx/GxSprite.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Num.h"
 #include "runtime/Ref.h"
 
 namespace gx::tweens::misc {
+
+// Out of line: the sprite member needs the whole sprite class.
+ColorTween::ColorTween() = default;
+ColorTween::~ColorTween() = default;
 
 ColorTween* ColorTween::tween(double duration, std::int32_t fromColor, std::int32_t toColor,
                               double fromAlpha, double toAlpha, GxSprite* sprite) {

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
-#include "gx/GxSprite.h"
 #include "gx/tweens/GxTween.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace gx::tweens::misc {
 
@@ -13,6 +16,9 @@ namespace gx::tweens::misc {
 class ColorTween : public GxTween {
   GX_CLASS(ColorTween, GxTween)
  public:
+  ColorTween();
+  ~ColorTween() override;
+
   void construct(Options options = nullptr) {
     alpha = 1;
     GxTween::construct(std::move(options));

@@ -1,6 +1,6 @@
 #include "gx/util/loaders/CachedGraphics.h"
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/TextureRegion.h"
 #include "runtime/Class.h"

@@ -16,6 +16,7 @@
 #include "game/ent/mortar/MortarMarker.h"
 #include "game/ent/mortar/MortarOrc.h"
 #include "game/ent/mortar/TorchFireTrail.h"
+#include "gx/GxGWorld.h"
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/AngleTween.h"
 #include "gx/util/GxTimer.h"

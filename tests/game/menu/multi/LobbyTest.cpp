@@ -18,6 +18,8 @@
 #include "game/menu/multi/SkinDisplay.h"
 #include "game/util/GamePad.h"
 #include "game/util/KeyBinding.h"
+#include "gx/GxGGame.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/gamepad/GxGamepad.h"
 #include "platform/Assets.h"
 #include "platform/Stage.h"

@@ -19,6 +19,7 @@
 #include "game/menu/WinState.h"
 #include "game/menu/multi/CharacterSelector.h"
 #include "game/menu/multi/MultiMenu.h"
+#include "gx/GxGGame.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using game::menu::WinElevator;
 using game::menu::WinState;
 using game::menu::multi::MultiMenu;
 using gametest::needsJump;
-using gx::GxG;
+namespace GxG = gx::GxG;
 
 // How one finish on "Rematch" is played. The trailer (none for a dead heat)
 // either brakes at the start, or is placed exactly `gap` px behind the

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/GxObject.h"
 #include "gx/effects/particles/GxEmitter.h"
 #include "gx/system/HeadlessRunner.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::make;
 using gx::Ref;
 using gx::effects::particles::GxEmitter;

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/effects/particles/Bounds.h"
 #include "gx/effects/particles/GxParticle.h"
 #include "gx/system/HeadlessRunner.h"
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 using gx::make;
 using gx::Ref;

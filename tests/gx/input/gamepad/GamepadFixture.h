@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../InputFixture.h"
-#include "gx/GxG.h"
+#include "gx/GxGInput.h"
 #include "gx/input/gamepad/GxGamepad.h"
 #include "gx/input/gamepad/GxGamepadManager.h"
 #include "platform/JoystickEvent.h"

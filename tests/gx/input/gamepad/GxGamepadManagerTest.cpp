@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GamepadFixture.h"
+#include "gx/GxGInput.h"
 #include "gx/input/gamepad/GxGamepadModel.h"
 #include "gx/input/gamepad/mappings/XInputMapping.h"
 

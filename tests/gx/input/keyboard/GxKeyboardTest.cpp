@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGInput.h"
 #include "gx/input/InputFixture.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/system/replay/CodeValuePair.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::input::keyboard::GxKey;
 using gx::input::keyboard::GxKeyboard;
 using inputtest::InputTest;

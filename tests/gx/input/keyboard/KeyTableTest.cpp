@@ -5,13 +5,14 @@
 #include <set>
 #include <string>
 
+#include "gx/GxGInput.h"
 #include "gx/input/InputFixture.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "platform/InputQueue.h"
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::input::keyboard::GxKey;
 using inputtest::InputTest;
 using platform::KeyModifiers;

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "gx/GxCamera.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGInput.h"
+#include "gx/GxGWorld.h"
 #include "gx/input/GxSwipe.h"
 #include "gx/input/InputFixture.h"
 #include "gx/input/mouse/GraphicCursor.h"
@@ -19,7 +22,7 @@
 
 namespace {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::Ref;
 using gx::input::GxSwipe;
 using gx::input::mouse::GraphicCursor;

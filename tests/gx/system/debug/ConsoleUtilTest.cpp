@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/debug/LogStyle.h"
 #include "gx/system/frontEnds/LogFrontEnd.h"
 #include "gx/util/GxPoint.h"

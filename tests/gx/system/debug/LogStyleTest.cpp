@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/frontEnds/LogFrontEnd.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"

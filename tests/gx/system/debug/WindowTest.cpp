@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/debug/Tracker.h"
 #include "gx/util/GxSave.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxSprite.h"
 #include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/util/loaders/CachedGraphics.h"

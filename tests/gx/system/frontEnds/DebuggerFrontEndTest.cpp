@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/system/HeadlessRunner.h"
 #include "gx/system/debug/TrackerProfile.h"
 #include "gx/system/debug/Window.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/util/GxSave.h"
 
 namespace gx::system::frontEnds {

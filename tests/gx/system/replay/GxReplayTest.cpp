@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxGInput.h"
 #include "gx/input/keyboard/GxKey.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gx/GxCamera.h"
-#include "gx/GxG.h"
+#include "gx/GxGWorld.h"
 #include "gx/system/scaleModes/BaseScaleMode.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "gx/system/scaleModes/RatioScaleMode.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "gx/GxG.h"
 #include "gx/system/HeadlessRunner.h"
 #include "platform/Stage.h"
 

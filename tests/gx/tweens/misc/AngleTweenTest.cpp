@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gx/GxSprite.h"
 #include "gx/tweens/TweenTestFixture.h"
 
 namespace gx::tweens::misc {

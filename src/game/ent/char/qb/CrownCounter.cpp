@@ -4,10 +4,15 @@
 #include "game/Reg.h"
 #include "game/menu/UnlockEmitter.h"
 #include "game/util/ArtifactFix.h"
+#include "gx/GxSprite.h"
 #include "gx/animation/GxAnimationController.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
+
+// Out of line: the sprite member needs the whole sprite class.
+CrownCounter::CrownCounter() = default;
+CrownCounter::~CrownCounter() = default;
 
 void CrownCounter::construct() {
   score = 0;

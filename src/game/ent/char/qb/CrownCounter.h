@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "gx/GxCamera.h"
-#include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
+
+namespace gx {
+class GxSprite;
+}
 
 namespace game::ent::chr::qb {
 
@@ -14,6 +17,9 @@ namespace game::ent::chr::qb {
 class CrownCounter : public gx::group::GxGroup {
   GX_CLASS(CrownCounter, gx::group::GxGroup)
  public:
+  CrownCounter();
+  ~CrownCounter() override;
+
   void construct();
   void update() override;
 

@@ -9,7 +9,7 @@
 #include "game/Reg.h"
 #include "game/ent/char/qb/Quelbrand.h"
 #include "game/ent/char/qb/QuelbrandJumpEmitter.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/util/GxRandom.h"
 #include "runtime/ClassBuilder.h"

@@ -12,14 +12,14 @@
 #include "game/ent/char/qb/DeadState.h"
 #include "game/ent/char/qb/QuelbrandDustEmitter.h"
 #include "game/util/ArtifactFix.h"
-#include "gx/GxG.h"
+#include "gx/GxGTime.h"
 #include "gx/animation/GxAnimationController.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::ent::chr::qb {
 
-using gx::GxG;
+namespace GxG = gx::GxG;
 using gx::GxObject;
 
 namespace {

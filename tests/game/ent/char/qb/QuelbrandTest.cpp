@@ -12,6 +12,7 @@
 #include "game/ent/char/qb/ShakeHeadState.h"
 #include "game/ent/char/qb/TeleportState.h"
 #include "game/menu/MenuBackground.h"
+#include "gx/GxGTime.h"
 #include "gx/GxObject.h"
 #include "gx/animation/GxAnimationController.h"
 #include "platform/ControllerFamily.h"
