@@ -30,10 +30,12 @@ void GxObject::construct(double x, double y, double width, double height) {
 
 void GxObject::initVars() {
   collisionType = COLLISION_OBJECT;
+  // In the order the frame reads them: a new object's points come from
+  // the heap one after another, so the update's lie side by side.
   last = GxPoint::get(x, y);
+  initMotionVars();
   scrollFactor = GxPoint::get(1, 1);
   _point = GxPoint::get();
-  initMotionVars();
 }
 
 void GxObject::initMotionVars() {
@@ -55,27 +57,30 @@ void GxObject::destroy() {
   _cameras = nullptr;
 }
 
-void GxObject::update() {
-  if (!last) return;  // destroyed
-  last->writeX(x);
-  last->writeY(y);
-  if (moves && !atRest()) updateMotion();
-  wasTouching = touching;
-  touching = NONE;
-}
-
-// Nothing that the motion update reads could move or turn the object: it
-// would write back the same position, velocity and angle.
-bool GxObject::atRest() const {
-  const util::GxPoint& v = *velocity;
-  const util::GxPoint& a = *acceleration;
-  return v.x == 0 && v.y == 0 && a.x == 0 && a.y == 0 && angularVelocity == 0 &&
-         angularAcceleration == 0;
-}
-
 // Each velocity is worked out in full before it is written, once per axis:
 // the same numbers as writing its two half steps, with half the calls. An
 // angle that does not change is not written.
+namespace {
+
+// One axis of the motion update: the mean of the old and new velocity, which
+// moves the object, and the new velocity in next. An axis without
+// acceleration or drag whose speed is under its limit keeps its velocity, so
+// it skips the general form, which would work out a change of exactly 0; the
+// + 0.0 turns a -0 into +0 as the general form does. An infinite or NaN speed
+// never takes the short way (the general form makes NaN of it).
+inline double halfStep(double v, double a, double d, double max, double elapsed, double& next) {
+  if (a == 0 && d == 0 && std::abs(v) < max) {
+    next = v + 0.0;
+    return next;
+  }
+  const double delta = (util::GxVelocity::computeVelocity(v, a, d, max, elapsed) - v) * 0.5;
+  const double half = v + delta;
+  next = half + delta;
+  return half;
+}
+
+}  // namespace
+
 void GxObject::updateMotion() {
   using util::GxVelocity;
   const double elapsed = GxG::elapsed;
@@ -94,20 +99,13 @@ void GxObject::updateMotion() {
   }
 
   util::GxPoint& v = *velocity;
-  const double vx = v.x;
-  delta =
-      (GxVelocity::computeVelocity(vx, acceleration->x, drag->x, maxVelocity->x, elapsed) - vx) *
-      0.5;
-  const double halfX = vx + delta;
-  v.writeX(halfX + delta);
+  double next;
+  const double halfX = halfStep(v.x, acceleration->x, drag->x, maxVelocity->x, elapsed, next);
+  v.writeX(next);
   set_x(x + halfX * elapsed);
 
-  const double vy = v.y;
-  delta =
-      (GxVelocity::computeVelocity(vy, acceleration->y, drag->y, maxVelocity->y, elapsed) - vy) *
-      0.5;
-  const double halfY = vy + delta;
-  v.writeY(halfY + delta);
+  const double halfY = halfStep(v.y, acceleration->y, drag->y, maxVelocity->y, elapsed, next);
+  v.writeY(next);
   set_y(y + halfY * elapsed);
 }
 

@@ -60,8 +60,16 @@ class GxObject : public GxBasic {
   // size stay.
   void destroy() override;
   // Remembers the position in last, moves when moves is set, and rolls
-  // touching into wasTouching. Nothing once destroyed.
-  void update() override;
+  // touching into wasTouching. Nothing once destroyed. Inline, as every
+  // subclass's update starts with it.
+  void update() override {
+    if (!last) return;  // destroyed
+    last->writeX(x);
+    last->writeY(y);
+    if (moves && !atRest()) updateMotion();
+    wasTouching = touching;
+    touching = NONE;
+  }
   void draw() override {}
   virtual void initVars();
   void initMotionVars();
@@ -69,8 +77,14 @@ class GxObject : public GxBasic {
   // new velocity times GxG::elapsed.
   void updateMotion();
   // No velocity, acceleration or angular motion: updateMotion would change
-  // nothing, so update skips it.
-  bool atRest() const;
+  // nothing (it would write back the same position, velocity and angle), so
+  // update skips it.
+  bool atRest() const {
+    const util::GxPoint& v = *velocity;
+    const util::GxPoint& a = *acceleration;
+    return v.x == 0 && v.y == 0 && a.x == 0 && a.y == 0 && angularVelocity == 0 &&
+           angularAcceleration == 0;
+  }
 
   // Strict on every side. A camera left null means GxG::camera. Groups are
   // tested member by member; killed members count.

@@ -571,10 +571,16 @@ namespace {
 // What a sprite covers, worked out once per draw rather than once per
 // camera: its frame box, or for a turned or scaled sprite the square round
 // its origin that holds the frame at any turn. The terms keep the order the
-// visibility test has always used, so the same sprites are seen.
+// visibility test has always used, so the same sprites are seen. The values
+// are copies: the draw's record writes could alias the points' fields, which
+// would have every camera read them again.
 struct Reach {
   explicit Reach(const GxSprite& s)
-      : x(s.x), y(s.y), off(*s.offset), sf(*s.scrollFactor), o(*s.origin) {
+      : x(s.x),
+        y(s.y),
+        off{s.offset->x, s.offset->y},
+        sf{s.scrollFactor->x, s.scrollFactor->y},
+        o{s.origin->x, s.origin->y} {
     const util::GxPoint& sc = *s.scale;
     box = (s.angle == 0 || s.bakedRotationAngle > 0) && sc.x == 1 && sc.y == 1;
     if (box) {
@@ -610,10 +616,13 @@ struct Reach {
     return !(right < 0 || left > camera.width || bottom < 0 || top > camera.height);
   }
 
+  struct XY {
+    double x, y;
+  };
   double x, y;
-  const util::GxPoint& off;
-  const util::GxPoint& sf;
-  const util::GxPoint& o;
+  XY off;
+  XY sf;
+  XY o;
   bool box = true;
   double w = 0, h = 0, r = 0;
 };
@@ -633,9 +642,10 @@ void GxSprite::draw() {
   if (!frame || !cachedGraphics || !cachedGraphics->bitmap) return;
   const CameraList* cameras = _cameras ? _cameras.get() : GxCamera::defaultCameras.get();
   if (!cameras) return;
-  const util::GxPoint& o = *origin;
-  const util::GxPoint& off = *offset;
-  const util::GxPoint& sf = *scrollFactor;
+  const Reach reach(*this);
+  const Reach::XY& o = reach.o;
+  const Reach::XY& off = reach.off;
+  const Reach::XY& sf = reach.sf;
   const double ox = _facingHorizontalMult != 1 ? frameWidth - o.x : o.x;
   const double oy = _facingVerticalMult != 1 ? frameHeight - o.y : o.y;
   const double du = ox - frame->center->x, dv = oy - frame->center->y;
@@ -671,25 +681,27 @@ void GxSprite::draw() {
     shiftX = du * k * sx + dv * s * sy;
     shiftY = dv * k * sy - du * s * sx;
   }
-  const Reach reach(*this);
   const double tile = frame->tileID;
   const bool colored = isColored;
+  const double px0 = reach.x, py0 = reach.y, ownAlpha = alpha;
+  const bool wholePixels = pixelPerfectRender;
+  const std::int32_t blending = _blendInt;
+  const bool smooth = antialiasing;
   const std::int32_t length = colored ? 11 : 8;
   util::loaders::CachedGraphics* graphics = cachedGraphics.get();
   for (std::size_t i = 0; i < cameras->size(); ++i) {
     GxCamera* camera = (*cameras)[i].get();
     if (!camera || !camera->visible || !camera->exists || !reach.seenBy(*camera)) continue;
     const util::GxPoint& shake = *camera->_fxShakeOffset;
-    double px = x - camera->scroll->x * sf.x - off.x + shake.x + o.x;
-    double py = y - camera->scroll->y * sf.y - off.y + shake.y + o.y;
+    double px = px0 - camera->scroll->x * sf.x - off.x + shake.x + o.x;
+    double py = py0 - camera->scroll->y * sf.y - off.y + shake.y + o.y;
     px -= shiftX;
     py -= shiftY;
-    if (pixelPerfectRender) {
+    if (wholePixels) {
       px = std::floor(px);
       py = std::floor(py);
     }
-    double* record =
-        camera->getDrawStackItem(graphics, colored, _blendInt, antialiasing)->append(length);
+    double* record = camera->getDrawStackItem(graphics, colored, blending, smooth)->append(length);
     record[0] = px;
     record[1] = py;
     record[2] = tile;
@@ -702,7 +714,7 @@ void GxSprite::draw() {
       record[8] = _green;
       record[9] = _blue;
     }
-    record[length - 1] = alpha * camera->alpha;
+    record[length - 1] = ownAlpha * camera->alpha;
   }
 }
 

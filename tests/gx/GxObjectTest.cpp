@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "gx/group/GxGroup.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxRect.h"
+#include "gx/util/GxVelocity.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Error.h"
@@ -126,6 +130,51 @@ TEST_F(GxObjectTest, MotionOverSeveralSteps) {
     EXPECT_NEAR(o->x, c.x, 1e-9);
     EXPECT_NEAR(o->velocity->x, c.v, 1e-9);
     EXPECT_EQ(o->y, 0);
+  }
+}
+
+// An axis with no acceleration and no drag takes a shorter way through the
+// motion update; it must give the very bits of the general rule (velocity
+// worked out in full, moved by the mean of old and new), zero signs, limits
+// and non-finite speeds included. Each row runs on x, then on y, with the
+// other axis moving so the object is not at rest.
+TEST_F(GxObjectTest, AnAxisWithoutAccelerationOrDragMovesBitForBitAsTheGeneralRule) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    double v, max;
+  };
+  const double elapsed = 1.0 / 60;
+  for (const Case& c : {
+           Case{"under the limit", 6, 10000},
+           Case{"negative, under the limit", -6.25, 10000},
+           Case{"at the limit", 20, 20},
+           Case{"over the limit", 30, 20},
+           Case{"under minus the limit", -30, 20},
+           Case{"minus zero", -0.0, 10000},
+           Case{"no limit", 1e6, 0},
+           Case{"a negative limit", 3, -5},
+           Case{"infinite speed, no limit", inf, 0},
+           Case{"infinite speed, infinite limit", -inf, inf},
+           Case{"not a number", std::numeric_limits<double>::quiet_NaN(), 10000},
+       }) {
+    for (const bool onX : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (onX ? " on x" : " on y"));
+      gx::GxG::elapsed = elapsed;
+      Ref<GxObject> o = object(0.5, -7.25, 1, 1);
+      GxPoint& v = *o->velocity;
+      (onX ? v.x : v.y) = c.v;
+      (onX ? v.y : v.x) = 1;
+      (onX ? o->maxVelocity->x : o->maxVelocity->y) = c.max;
+      const double delta =
+          (gx::util::GxVelocity::computeVelocity(c.v, 0, 0, c.max, elapsed) - c.v) * 0.5;
+      const double half = c.v + delta;
+      const double position = (onX ? 0.5 : -7.25) + half * elapsed;
+      o->update();
+      auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+      EXPECT_EQ(bits(onX ? v.x : v.y), bits(half + delta));
+      EXPECT_EQ(bits(onX ? o->x : o->y), bits(position));
+    }
   }
 }
 

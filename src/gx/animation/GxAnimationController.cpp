@@ -20,11 +20,8 @@ void GxAnimationController::construct(GxSprite* sprite) {
   _sprite = sprite;
 }
 
-void GxAnimationController::update() {
-  if (_curAnim)
-    _curAnim->update();
-  else if (_prerotated && sprite())
-    _prerotated->set_angle(sprite()->angle);
+void GxAnimationController::updatePrerotated() {
+  if (_prerotated && sprite()) _prerotated->set_angle(sprite()->angle);
 }
 
 void GxAnimationController::destroy() {

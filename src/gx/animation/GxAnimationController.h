@@ -33,7 +33,13 @@ class GxAnimationController : public Object, public interfaces::IGxDestroyable {
   // it, so a controller kept after its sprite is freed finds no sprite.
   void construct(GxSprite* sprite = nullptr);
 
-  void update();
+  // Inline: every sprite's update runs it.
+  void update() {
+    if (_curAnim)
+      _curAnim->update();
+    else
+      updatePrerotated();
+  }
   void destroy() override;
   void clearAnimations();
   void clearPrerotated();
@@ -122,6 +128,8 @@ class GxAnimationController : public Object, public interfaces::IGxDestroyable {
 
  private:
   GxSprite* sprite() const { return _sprite.get(); }
+  // Without a running animation, a baked sheet follows the sprite's angle.
+  void updatePrerotated();
   bool hasAtlas() const;
   void store(const std::string& name, Frames frames, std::int32_t frameRate, bool looped);
   void appendTo(const std::string& animName, const Frames& frames);
