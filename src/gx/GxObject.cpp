@@ -57,9 +57,6 @@ void GxObject::destroy() {
   _cameras = nullptr;
 }
 
-// Each velocity is worked out in full before it is written, once per axis:
-// the same numbers as writing its two half steps, with half the calls. An
-// angle that does not change is not written.
 namespace {
 
 // One axis of the motion update: the mean of the old and new velocity, which
@@ -81,17 +78,19 @@ inline double halfStep(double v, double a, double d, double max, double elapsed,
 
 }  // namespace
 
+// Each velocity is worked out in full before it is written, once per axis:
+// the same numbers as writing its two half steps, with half the calls. An
+// angle that does not change is not written.
 void GxObject::updateMotion() {
   using util::GxVelocity;
   const double elapsed = GxG::elapsed;
-  double delta;
   // Most objects never turn: with no angular velocity or acceleration the
   // turn below would leave every value as it is.
   if (angularVelocity != 0 || angularAcceleration != 0) {
-    delta = (GxVelocity::computeVelocity(angularVelocity, angularAcceleration, angularDrag,
-                                         maxAngular, elapsed) -
-             angularVelocity) *
-            0.5;
+    const double delta = (GxVelocity::computeVelocity(angularVelocity, angularAcceleration,
+                                                      angularDrag, maxAngular, elapsed) -
+                          angularVelocity) *
+                         0.5;
     angularVelocity += delta;
     const double turned = angularVelocity * elapsed + angle;
     if (turned != angle) set_angle(turned);
