@@ -35,6 +35,7 @@
 #include "game/util/MultiScaleMode.h"
 #include "game/util/QBGamePad.h"
 #include "game/util/TiledLoader.h"
+#include "game/util/WindowZoom.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/GxGFrontEnds.h"
@@ -491,6 +492,9 @@ void PlayState::resetCams() {
   GxG::cameras->reset();
   if (GxG::get_scaleMode()) GxG::get_scaleMode()->onMeasure(640, 360);
   GxG::set_scaleMode(gx::make<gx::system::scaleModes::PixelPerfectScaleMode>());
+  // Split-screen play grew the window; every screen after it is drawn for
+  // the window the zoom option gives.
+  util::WindowZoom::apply();
 }
 
 void PlayState::destroy() {

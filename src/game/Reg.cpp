@@ -15,6 +15,7 @@
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/GamePad.h"
 #include "game/util/SaveFields.h"
+#include "game/util/WindowZoom.h"
 #include "gx/GxG.h"
 #include "gx/GxGFrontEnds.h"
 #include "gx/GxGGame.h"
@@ -23,7 +24,6 @@
 #include "gx/tweens/GxTween.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "gx/util/GxSave.h"
-#include "platform/Stage.h"
 
 namespace game {
 
@@ -200,13 +200,7 @@ void Reg::loadOpts() {
 }
 
 void Reg::applyZoom() {
-  zoom = std::max(zoom, 1);
-  platform::Stage* stage = GxG::get_stage();
-  if (!stage) return;
-  const std::int32_t fits =
-      std::min(stage->fullScreenWidth() / width, stage->fullScreenHeight() / height);
-  zoom = std::clamp(zoom, 1, std::max(fits, 1));
-  stage->setWindowSize(zoom * width, zoom * height);
+  util::WindowZoom::apply();
 }
 
 void Reg::initStatics() {

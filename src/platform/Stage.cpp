@@ -8,6 +8,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Renderer.h"
 #include "platform/Timer.h"
+#include "platform/WindowFit.h"
 
 namespace platform {
 
@@ -40,6 +41,8 @@ void Stage::set_displayState(StageDisplayState state) {
 void Stage::setWindowSize(std::int32_t width, std::int32_t height) {
   if (!renderer_ || width <= 0 || height <= 0) return;
   SDL_SetWindowSize(renderer_->window(), width, height);
+  // A window that grew keeps its corner: it may run off the display.
+  WindowFit::keepOnScreen();
 }
 
 namespace {

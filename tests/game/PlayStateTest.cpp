@@ -187,10 +187,15 @@ TEST_P(SplitScreenTest, EachPlayerGetsAViewOfTheLevel) {
   const gx::CameraList before = cameras;
   start(drawnLevel(FLAT));
   EXPECT_EQ(*GxG::cameras->list, before);
-  // Leaving split screen gives one camera of the game's size.
+  // Leaving split screen gives one camera of the game's size, in the
+  // window the zoom option asks for: no bands around the menus after it.
+  game::Reg::zoom = 3;
   PlayState::resetCams();
   EXPECT_EQ(GxG::cameras->list->size(), 1u);
   EXPECT_EQ(GxG::camera->width, 320);
+  run->frames(2);
+  EXPECT_EQ(run->stage().stageWidth(), 960);
+  EXPECT_EQ(run->stage().stageHeight(), 540);
 }
 
 INSTANTIATE_TEST_SUITE_P(

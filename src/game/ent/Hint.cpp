@@ -6,6 +6,7 @@
 #include "game/Translation.h"
 #include "game/menu/UI.h"
 #include "game/util/GamePad.h"
+#include "game/util/KeyLabel.h"
 #include "gx/tweens/GxEase.h"
 #include "gx/tweens/misc/NumTween.h"
 #include "runtime/ClassBuilder.h"
@@ -40,13 +41,13 @@ void Hint::doneSetup() {
   std::string text = Translation::get(hint).value_or("");
   const util::GamePad* pad = Reg::singlePlayerGP.get();
   if (text.find("{STOP}") != std::string::npos) {
-    std::string name = pad ? pad->getStopKeyName() : "";
+    std::string name = pad ? util::KeyLabel::of(pad->getStopKeyName()) : "";
     // The arrow keys brake and jump too in single play.
     if (!Reg::multiplayer) name += "/LEFT";
     replaceAll(text, "{STOP}", name);
   }
   if (text.find("{JUMP}") != std::string::npos) {
-    std::string name = pad ? pad->getJumpKeyName() : "";
+    std::string name = pad ? util::KeyLabel::of(pad->getJumpKeyName()) : "";
     if (!Reg::multiplayer) name += "/UP";
     replaceAll(text, "{JUMP}", name);
   }

@@ -9,6 +9,7 @@
 #include "game/menu/UIText.h"
 #include "game/menu/multi/FlyText.h"
 #include "game/util/GamePad.h"
+#include "game/util/KeyLabel.h"
 #include "gx/GxGInput.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "runtime/ClassBuilder.h"
@@ -125,7 +126,8 @@ void KeybindUI::update() {
   if (!gp) return;
   const std::array<UIText*, 4> labels = {labelStop.get(), labelJump.get(), labelStopRight.get(),
                                          labelRestart.get()};
-  for (std::size_t i = 0; i < ACTIONS.size(); ++i) labels[i]->set_text((*gp.*ACTIONS[i].get)());
+  for (std::size_t i = 0; i < ACTIONS.size(); ++i)
+    labels[i]->set_text(util::KeyLabel::of((*gp.*ACTIONS[i].get)()));
   if (!waitingForBind) return;
   labels[static_cast<std::size_t>(currentlySetting)]->set_text("");
   const std::string key = gx::GxG::keys ? gx::GxG::keys->firstJustReleased() : "";

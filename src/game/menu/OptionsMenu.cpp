@@ -1,5 +1,6 @@
 #include "game/menu/OptionsMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/Audio.h"
@@ -15,6 +16,7 @@
 #include "game/menu/UIButton.h"
 #include "game/menu/UIText.h"
 #include "game/menu/WidgetText.h"
+#include "game/util/WindowZoom.h"
 #include "gx/GxCamera.h"
 #include "gx/GxG.h"
 #include "gx/GxGFrontEnds.h"
@@ -23,6 +25,7 @@
 #include "gx/system/frontEnds/SoundFrontEnd.h"
 #include "gx/util/GxPoint.h"
 #include "platform/Stage.h"
+#include "platform/WindowFit.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu {
@@ -42,6 +45,10 @@ constexpr double SOUND_SLIDER_Y = 64;
 constexpr double LANGUAGE_Y = 99;
 constexpr double BINDINGS_Y = 360;
 constexpr double BINDINGS_SHIFT = 19;
+// Frames after a window resize in which the pointer's new place in the game
+// is not taken for a movement: the resize and the pointer's new position
+// may reach the game a frame or two apart.
+constexpr std::int32_t RESIZE_SETTLE_FRAMES = 3;
 
 }  // namespace
 
@@ -80,6 +87,21 @@ void OptionsMenu::create() {
   ui->set_y(ui->y + BINDINGS_SHIFT);
   ui->scrollFactor->set(1, 1);
   registerKeys();
+  if (platform::Stage* stage = GxG::get_stage()) {
+    seenStageWidth = stage->stageWidth();
+    seenStageHeight = stage->stageHeight();
+  }
+  if (rebuiltForLanguage) {
+    // Built again for a new language: a selection made with keys stays on
+    // the button just used; a pointer stays a pointer.
+    if (languageByKeys) {
+      keysControl->curWidget = langBtn;
+      cursor->setToWidget(langBtn.get());
+    } else {
+      keysControl->curWidget = nullptr;
+      cursor->setToMousePos();
+    }
+  }
   addCursor();
   initAlpha();
 }
@@ -143,8 +165,13 @@ void OptionsMenu::addLanguage() {
   UI::centerWidgets({label.get(), langBtn.get()}, 1);
   keysControl->addWidget(langBtn.get());
 
-  zoomSlider = slider("OPTIONS_ZOOM", static_cast<std::int32_t>(std::floor(Reg::zoom * 0.5)),
-                      &OptionsMenu::onZoom, 1, 4);
+  // The slider offers no more steps than the display can show: the step
+  // whose window would not fit gives the largest zoom that does.
+  const std::int32_t top = GxG::get_stage() ? zoomSteps(platform::WindowFit::roomWidth(),
+                                                        platform::WindowFit::roomHeight())
+                                            : 4;
+  const auto shown = static_cast<std::int32_t>(std::ceil(Reg::zoom * 0.5));
+  zoomSlider = slider("OPTIONS_ZOOM", std::clamp(shown, 1, top), &OptionsMenu::onZoom, 1, top);
   zoomSlider->setY(yOffset + 187);
   for (Slider* s : {zoomSlider.get(), musicSlider.get(), sfxSlider.get()}) s->setMidX(160);
 }
@@ -175,7 +202,7 @@ void OptionsMenu::registerKeys() {
     keysControl->addWidget(b);
   musicSlider->addKeysControl(keysControl.get());
   sfxSlider->addKeysControl(keysControl.get());
-  // The zoom answers the pointer only.
+  zoomSlider->addKeysControl(keysControl.get());
   for (Button* b : {back.get(), prev.get(), next.get()}) keysControl->addWidget(b);
 }
 
@@ -187,7 +214,24 @@ void OptionsMenu::update() {
   // A key pressed for the binding panel must not move the selection, nor
   // may navigation wake while the screen fades out.
   keysControl->active = !ui->waitingForBind && !fadingOut;
+  keepSelectionThroughResize();
   Menu::update();
+}
+
+void OptionsMenu::keepSelectionThroughResize() {
+  platform::Stage* stage = GxG::get_stage();
+  if (!stage) return;
+  if (stage->stageWidth() != seenStageWidth || stage->stageHeight() != seenStageHeight) {
+    seenStageWidth = stage->stageWidth();
+    seenStageHeight = stage->stageHeight();
+    resizeSettle = RESIZE_SETTLE_FRAMES;
+  }
+  if (resizeSettle == 0) return;
+  --resizeSettle;
+  // The zoom or the fullscreen toggle moved and rescaled the window under a
+  // still pointer: its position in the game changed, yet the mouse did not
+  // move, so a selection made with keys stays.
+  if (cursor->isSplit && keysControl->curWidget) cursor->setToWidget(keysControl->curWidget.get());
 }
 
 void OptionsMenu::onFlash() {
@@ -213,6 +257,21 @@ void OptionsMenu::onLang() {
   Translation::setLang(langIndex);
   Reg::saveOpts();
   updateLangBtnFont();
+  showInNewLanguage();
+}
+
+void OptionsMenu::showInNewLanguage() {
+  if (!_parentState) return;
+  // Every caption, its width and the skins chosen by width follow the
+  // language: the screen is built anew over the same parent, on the same
+  // page, shown at once without a fade-in.
+  auto again = gx::make<OptionsMenu>();
+  again->alpha = 1;
+  again->rebuiltForLanguage = true;
+  again->languageByKeys = cursor && cursor->isSplit;
+  if (GxG::camera)
+    GxG::camera->scroll->y = std::round(GxG::camera->scroll->y / Reg::height) * Reg::height;
+  replaceWith(again);
 }
 
 void OptionsMenu::onMusicVolume(double fraction) {
@@ -228,10 +287,16 @@ void OptionsMenu::onSfxVolume(double fraction) {
 }
 
 void OptionsMenu::onZoom(double fraction) {
-  Reg::zoom = static_cast<std::int32_t>(std::floor(fraction * 4 * 2));
-  if (platform::Stage* stage = GxG::get_stage())
-    stage->setWindowSize(Reg::zoom * Reg::width, Reg::zoom * Reg::height);
+  // Slider 1, 2, 3, 4 gives zoom 2, 4, 6, 8 where the display shows it.
+  const std::int32_t top = zoomSlider ? zoomSlider->max : 4;
+  Reg::zoom = static_cast<std::int32_t>(std::lround(fraction * top)) * 2;
+  util::WindowZoom::apply();
   Reg::saveOpts();
+}
+
+std::int32_t OptionsMenu::zoomSteps(std::int32_t roomWidth, std::int32_t roomHeight) {
+  const std::int32_t fits = util::WindowZoom::fitting(8, roomWidth, roomHeight);
+  return std::clamp((fits + 1) / 2, 1, 4);
 }
 
 void OptionsMenu::onNext() {

@@ -42,6 +42,9 @@ class OptionsMenu : public Menu {
   void onNext();
   void onPrev();
   void updateLangBtnFont();
+  // The zoom slider's highest step for a display whose room for the window
+  // is of that size: 4 where it shows zoom 8, fewer where it shows less.
+  static std::int32_t zoomSteps(std::int32_t roomWidth, std::int32_t roomHeight);
 
   static void registerClass();
 
@@ -62,6 +65,9 @@ class OptionsMenu : public Menu {
   gx::Ref<Slider> musicSlider;
   gx::Ref<Slider> sfxSlider;
   gx::Ref<Slider> zoomSlider;
+  // Built again after a language change, which keys (or the pointer) made.
+  bool rebuiltForLanguage = false;
+  bool languageByKeys = false;
 
  private:
   void addToggles();
@@ -75,6 +81,11 @@ class OptionsMenu : public Menu {
   gx::Ref<Slider> slider(const char* key, std::int32_t value, void (OptionsMenu::*handler)(double),
                          std::int32_t min, std::int32_t max);
   void scrollTo(double target, double duration);
+  void showInNewLanguage();
+  void keepSelectionThroughResize();
+  std::int32_t seenStageWidth = 0;
+  std::int32_t seenStageHeight = 0;
+  std::int32_t resizeSettle = 0;
 };
 
 }  // namespace game::menu

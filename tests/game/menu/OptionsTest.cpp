@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@
 #include "game/menu/TouchControlsMenu.h"
 #include "game/menu/UIText.h"
 #include "game/util/GamePad.h"
+#include "game/util/WindowZoom.h"
 #include "gx/GxCamera.h"
 #include "gx/GxGFrontEnds.h"
 #include "gx/GxGWorld.h"
 #include "gx/util/GxPoint.h"
 #include "gx/util/GxSave.h"
 #include "platform/Stage.h"
+#include "platform/WindowFit.h"
 #include "support/RenderFixture.h"
 
 namespace {
@@ -156,26 +159,73 @@ TEST_F(OptionsTest, PagesWrapAndAQuickSecondPressIsDropped) {
   }
 }
 
-TEST_F(OptionsTest, TheZoomSliderResizesTheWindow) {
+TEST_F(OptionsTest, TheZoomArrowsAnswerKeysAndStopAtTheLargestZoomThatFits) {
   OptionsMenu* menu = openOptions();
+  const std::int32_t roomWidth = platform::WindowFit::roomWidth();
+  const std::int32_t roomHeight = platform::WindowFit::roomHeight();
+  const std::int32_t top = OptionsMenu::zoomSteps(roomWidth, roomHeight);
   ASSERT_EQ(menu->zoomSlider->value, 1) << "zoom 2 shows 1";
+  ASSERT_EQ(menu->zoomSlider->max, top);
+  ASSERT_LT(top, 4) << "the test display shows less than zoom 8";
   showPage(menu, 1);
-  struct Case {
-    bool next;
-    int value, zoom;
-  } cases[] = {{false, 4, 8}, {true, 1, 2}, {true, 2, 4}};
-  // The zoom answers the pointer only; after the first step the window no
-  // longer shows one game pixel a window pixel, so the others are called.
-  clickOnPage(*menu->zoomSlider->prev);
-  for (const Case& c : cases) {
-    if (&c != &cases[0]) c.next ? menu->zoomSlider->onNext() : menu->zoomSlider->onPrev();
-    EXPECT_EQ(menu->zoomSlider->value, c.value);
-    EXPECT_EQ(Reg::zoom, c.zoom);
+  // From "->" at the bottom right, up to the zoom slider's arrows.
+  Button* zoomNext = menu->zoomSlider->next.get();
+  Button* zoomPrev = menu->zoomSlider->prev.get();
+  for (int n = 0; n < 4 && menu->keysControl->curWidget.get() != zoomNext &&
+                  menu->keysControl->curWidget.get() != zoomPrev;
+       ++n)
+    tap("UP");
+  if (menu->keysControl->curWidget.get() == zoomPrev) tap("RIGHT");
+  ASSERT_EQ(menu->keysControl->curWidget.get(), zoomNext) << "keys reach the zoom";
+  // Each ENTER steps the zoom; the step past the display wraps to the first.
+  for (int step = 0; step < top; ++step) {
+    tap("ENTER");
+    const std::int32_t value = step + 2 > top ? 1 : step + 2;
+    EXPECT_EQ(menu->zoomSlider->value, value);
+    const std::int32_t zoom = game::util::WindowZoom::fitting(2 * value, roomWidth, roomHeight);
+    EXPECT_EQ(Reg::zoom, zoom);
     run->frame();
-    EXPECT_EQ(run->stage().stageWidth(), c.zoom * 320);
-    EXPECT_EQ(run->stage().stageHeight(), c.zoom * 180);
+    EXPECT_EQ(run->stage().stageWidth(), zoom * 320);
+    EXPECT_EQ(run->stage().stageHeight(), zoom * 180);
   }
+  EXPECT_EQ(Reg::zoom, 2);
 }
+
+struct Display {
+  std::int32_t width, height;
+  // Slider steps, then the zoom each step gives.
+  std::int32_t steps;
+  std::vector<std::int32_t> zooms;
+};
+
+void PrintTo(const Display& d, std::ostream* os) {
+  *os << d.width << "x" << d.height;
+}
+
+class ZoomFitTest : public ::testing::TestWithParam<Display> {};
+
+// The zoom slider keeps its sizes where the display holds them and stops at
+// the largest zoom that fits where it does not.
+TEST_P(ZoomFitTest, TheSliderOffersTheZoomsTheDisplayShows) {
+  const Display& d = GetParam();
+  EXPECT_EQ(OptionsMenu::zoomSteps(d.width, d.height), d.steps);
+  std::vector<std::int32_t> zooms;
+  for (std::int32_t v = 1; v <= d.steps; ++v)
+    zooms.push_back(game::util::WindowZoom::fitting(2 * v, d.width, d.height));
+  EXPECT_EQ(zooms, d.zooms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, ZoomFitTest,
+    ::testing::Values(Display{2560, 1440, 4, {2, 4, 6, 8}}, Display{3840, 2160, 4, {2, 4, 6, 8}},
+                      Display{1920, 1080, 3, {2, 4, 6}}, Display{1600, 900, 3, {2, 4, 5}},
+                      Display{1280, 720, 2, {2, 4}},
+                      // A title bar takes the fourth zoom.
+                      Display{1280, 690, 2, {2, 3}}, Display{1024, 768, 2, {2, 3}},
+                      Display{500, 300, 1, {1}}, Display{0, 0, 1, {1}}),
+    [](const ::testing::TestParamInfo<Display>& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST_F(OptionsTest, VolumeSlidersStartAtTheRoundedTenthAndSetTheMusicAtOnce) {
   Reg::musicVolume = 0.25;
@@ -230,7 +280,10 @@ TEST_F(OptionsTest, TogglesFollowAtOnceAndTheLanguageComesRoundAfterFive) {
   std::vector<std::string> names;
   for (int i = 0; i < 5; ++i) {
     menu->onLang();
-    run->frame();
+    run->frames(2);
+    // The screen is built anew in the new language.
+    menu = screen<OptionsMenu>();
+    ASSERT_TRUE(menu);
     names.push_back(caption(*menu->langBtn));
     EXPECT_EQ(game::Translation::curLang, Reg::langIdx);
     if (Reg::langIdx == game::Translation::RUSSIAN) {
@@ -241,6 +294,52 @@ TEST_F(OptionsTest, TogglesFollowAtOnceAndTheLanguageComesRoundAfterFive) {
   EXPECT_EQ(Reg::langIdx, 0);
   EXPECT_EQ(menu->langBtn->label->get_size(), 8) << "the default font comes back";
   EXPECT_EQ(names.back(), OptionsMenu::langLabels[0]);
+}
+
+TEST_F(OptionsTest, ALanguageChangeTurnsEveryTextOfTheScreenAtOnce) {
+  openOptions();
+  {
+    // The language button selected as keys select it.
+    auto* first = screen<OptionsMenu>();
+    first->keysControl->curWidget = first->langBtn;
+    first->cursor->setToWidget(first->langBtn.get());
+  }
+  for (int i = 0; i < 2; ++i) {  // English, Spanish, Russian
+    tap("ENTER");
+    run->frames(2);
+  }
+  ASSERT_EQ(Reg::langIdx, game::Translation::RUSSIAN);
+  auto* menu = screen<OptionsMenu>();
+  ASSERT_TRUE(menu);
+  const auto ru = [](const char* key) { return *game::Translation::get(key); };
+  EXPECT_EQ(menu->musicSlider->label->get_text(), ru("OPTIONS_MUSIC") + ": 10");
+  EXPECT_EQ(menu->sfxSlider->label->get_text(), ru("OPTIONS_SOUND") + ": 10");
+  EXPECT_EQ(menu->zoomSlider->label->get_text(), ru("OPTIONS_ZOOM") + ": 1");
+  EXPECT_EQ(caption(*menu->back), ru("BACK"));
+  EXPECT_EQ(caption(*menu->langBtn), ru("ru_RU"));
+  EXPECT_EQ(caption(*menu->flashBtn), ru("ON"));
+  EXPECT_EQ(caption(*menu->shakeBtn), ru("OPTIONS_SHAKE_3"));
+  EXPECT_EQ(caption(*menu->ui->btnStop), ru("CTRL_STOP"));
+  EXPECT_EQ(caption(*menu->ui->btnRestart), ru("CTRL_RESTART"));
+  std::vector<std::string> captions;
+  for (const auto& m : menu->members)
+    if (auto* t = dynamic_cast<game::menu::UIText*>(m.get())) captions.push_back(t->get_text());
+  for (const char* key :
+       {"OPTIONS_LANGUAGE", "OPTIONS_FLASH", "OPTIONS_FULLSCREEN", "OPTIONS_SHAKE"})
+    EXPECT_NE(std::find(captions.begin(), captions.end(), ru(key)), captions.end()) << key;
+  // Shown at once, on the same page, with the language button selected.
+  EXPECT_EQ(menu->alpha, 1);
+  EXPECT_EQ(scrollY(), 0);
+  EXPECT_EQ(menu->keysControl->curWidget.get(), menu->langBtn.get());
+
+  // With the pointer, a second click on the same spot cycles on.
+  clickOn(*menu->langBtn);
+  run->frame();
+  menu = screen<OptionsMenu>();
+  EXPECT_EQ(Reg::langIdx, game::Translation::GERMAN);
+  EXPECT_FALSE(menu->cursor->isSplit);
+  clickOn(*menu->langBtn);
+  EXPECT_EQ(Reg::langIdx, game::Translation::FRENCH);
 }
 
 TEST_F(OptionsTest, EveryOptionSurvivesARestart) {
@@ -266,9 +365,9 @@ TEST_F(OptionsTest, EveryOptionSurvivesARestart) {
   EXPECT_TRUE(Reg::fullscreen);
   EXPECT_EQ(Reg::shakeMult, 0.15);
   // Zoom 4 asks for 1280 x 720, more than the test display shows: the
-  // restart takes the largest zoom that fits, as for any stored zoom.
+  // largest zoom that fits is taken and kept.
   ASSERT_TRUE(GxG::save->bind("quelbrand"));
-  EXPECT_EQ(GxG::save->data.asRecord()->get("opt_zoom").toInt(), 4);
+  EXPECT_EQ(GxG::save->data.asRecord()->get("opt_zoom").toInt(), 3);
   GxG::save->close();
 
   // The restarted game's options screen shows what was chosen.

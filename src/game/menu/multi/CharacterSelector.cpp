@@ -11,6 +11,7 @@
 #include "game/menu/multi/Skin.h"
 #include "game/menu/multi/SkinDisplay.h"
 #include "game/util/GamePad.h"
+#include "game/util/KeyLabel.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game::menu::multi {
@@ -21,6 +22,7 @@ constexpr double WIDTH = 76;
 constexpr double HEIGHT = 146;
 constexpr double FLOOR_Y = 76;
 constexpr double FADE = 0.33;
+constexpr double NOTICE_INSET = 2;
 
 std::string text(const std::string& key) {
   return Translation::get(key).value_or("");
@@ -29,7 +31,9 @@ std::string text(const std::string& key) {
 // The join line with the three key names in place of its markers.
 std::string joinLine(const util::GamePad& gp) {
   const std::string line = text("PRESS_JOIN_PC");
-  const std::string names[] = {gp.getStopKeyName(), gp.getJumpKeyName(), gp.getStopRightKeyName()};
+  const std::string names[] = {util::KeyLabel::of(gp.getStopKeyName()),
+                               util::KeyLabel::of(gp.getJumpKeyName()),
+                               util::KeyLabel::of(gp.getStopRightKeyName())};
   std::string out;
   std::size_t from = 0;
   for (std::size_t n = 0;; ++n) {
@@ -62,7 +66,10 @@ void CharacterSelector::construct(std::int32_t idx, gx::Ref<util::GamePad> gameP
   joined = false;
   initialIdx = idx;
 
-  notice = gx::make<UIText>(0, 0, WIDTH, "");
+  // Centred and kept off the slot's edges, so that no line of it runs up to
+  // the next slot's.
+  notice = gx::make<UIText>(NOTICE_INSET, 0, WIDTH - 2 * NOTICE_INSET, "");
+  notice->set_alignment("center");
   add(notice);
 
   ready = gx::make<Button>(Button::STYLE_PRETTY_SMALL, 0, 0, "Ready",
