@@ -1,7 +1,8 @@
 #include "game/util/ParticleSquares.h"
 
 #include <cmath>
-#include <random>
+
+#include "gx/util/GxRandom.h"
 
 namespace game::util {
 
@@ -33,9 +34,7 @@ ParticleSquares::ColorSource ParticleSquares::plain(std::int32_t color) {
 }
 
 std::int32_t ParticleSquares::fireColor() {
-  static std::minstd_rand source{std::random_device{}()};
-  const double r = std::uniform_real_distribution<double>(0, 1)(source);
-  const auto k = static_cast<int>(std::floor(r * 3));
+  const auto k = static_cast<int>(std::floor(gx::util::GxRandom::nextFloat() * 3));
   if (k == 0) return static_cast<std::int32_t>(0xFFD04648);
   if (k == 1) return static_cast<std::int32_t>(0xFFD27D2C);
   return static_cast<std::int32_t>(0xFFDAD45E);

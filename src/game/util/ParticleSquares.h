@@ -51,7 +51,8 @@ class ParticleSquares {
   // A colour source that always gives color.
   static ColorSource plain(std::int32_t color);
   // One of the three fire colours (red, orange, yellow) with equal odds,
-  // from the runtime's random source, not the engine's seeded one.
+  // from the engine's seeded generator, so a seeded run (a replay, a level
+  // picture) repeats its colours.
   static std::int32_t fireColor();
 };
 

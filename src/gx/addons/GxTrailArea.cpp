@@ -1,5 +1,6 @@
 #include "gx/addons/GxTrailArea.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/BlendMode.h"
 #include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
+#include "platform/PixelBlend.h"
 #include "runtime/ClassBuilder.h"
 
 namespace gx::addons {
@@ -45,6 +47,7 @@ void GxTrailArea::destroy() {
 void GxTrailArea::newCanvas() {
   canvas = make<platform::BitmapData>(toInt(_width), toInt(_height), true, 0u);
   framePixels = canvas;
+  _inked = platform::Rectangle();
 }
 
 void GxTrailArea::setSize(double w, double h) {
@@ -78,10 +81,37 @@ void GxTrailArea::showCanvas() {
 
 void GxTrailArea::resetTrail() {
   if (canvas) canvas->fillRect(canvas->rect(), 0);
+  _inked = platform::Rectangle();
 }
 
 Ref<GxSprite> GxTrailArea::add(const Ref<GxSprite>& sprite) {
   return group ? group->add(sprite) : nullptr;
+}
+
+void GxTrailArea::ink(const platform::Rectangle& stamp) {
+  // Whole pixels around it, a pixel more on each side for smoothing.
+  const double left = std::floor(stamp.x) - 1, top = std::floor(stamp.y) - 1;
+  const platform::Rectangle cells =
+      platform::Rectangle(left, top, std::ceil(stamp.right()) + 1 - left,
+                          std::ceil(stamp.bottom()) + 1 - top)
+          .intersection(canvas->rect());
+  if (cells.isEmpty()) return;
+  if (_inked.isEmpty()) {
+    _inked = cells;
+    return;
+  }
+  const double l = std::min(_inked.x, cells.x), t = std::min(_inked.y, cells.y);
+  _inked = platform::Rectangle(l, t, std::max(_inked.right(), cells.right()) - l,
+                               std::max(_inked.bottom(), cells.bottom()) - t);
+}
+
+void GxTrailArea::fade() {
+  const platform::ColorTransform transform(redMultiplier, greenMultiplier, blueMultiplier,
+                                           alphaMultiplier, redOffset, greenOffset, blueOffset,
+                                           alphaOffset);
+  // A transform that raises a blank pixel changes the whole canvas.
+  if (platform::PixelBlend::transform(transform, 0) != 0) _inked = canvas->rect();
+  if (!_inked.isEmpty()) canvas->colorTransform(_inked, transform);
 }
 
 void GxTrailArea::stampMember(GxSprite& m) {
@@ -90,6 +120,7 @@ void GxTrailArea::stampMember(GxSprite& m) {
   if (simpleRender) {
     const platform::Rectangle source(0, 0, m.frameWidth, m.frameHeight);
     const platform::Point at(m.x - m.offset->x - x, m.y - m.offset->y - y);
+    ink(platform::Rectangle(at.x, at.y, source.width, source.height));
     canvas->copyPixels(*picture, source, at, nullptr, nullptr, true);
     return;
   }
@@ -103,6 +134,17 @@ void GxTrailArea::stampMember(GxSprite& m) {
     matrix.translate(m.origin->x, m.origin->y);
   }
   matrix.translate(m.x - x, m.y - y);
+  // The picture's corners where the matrix takes them.
+  const double w = picture->width(), h = picture->height();
+  double l = 0, t = 0, r = 0, b = 0;
+  for (int k = 0; k < 4; ++k) {
+    const platform::Point p = matrix.transformPoint(platform::Point(k & 1 ? w : 0, k & 2 ? h : 0));
+    l = k ? std::min(l, p.x) : p.x;
+    t = k ? std::min(t, p.y) : p.y;
+    r = k ? std::max(r, p.x) : p.x;
+    b = k ? std::max(b, p.y) : p.y;
+  }
+  ink(platform::Rectangle(l, t, r - l, b - t));
   const platform::ColorTransform* tint =
       m.useColorTransform && m.colorTransform ? &*m.colorTransform : nullptr;
   canvas->draw(*picture, &matrix, tint, platform::blendModeFromName(blendMode), nullptr,
@@ -112,10 +154,7 @@ void GxTrailArea::stampMember(GxSprite& m) {
 void GxTrailArea::draw() {
   if (++_counter >= delay && canvas) {
     _counter = 0;
-    canvas->colorTransform(
-        canvas->rect(),
-        platform::ColorTransform(redMultiplier, greenMultiplier, blueMultiplier, alphaMultiplier,
-                                 redOffset, greenOffset, blueOffset, alphaOffset));
+    fade();
     // A copy: a member may leave the group while it is stamped.
     const std::vector<Ref<GxSprite>> members =
         group ? group->members : std::vector<Ref<GxSprite>>{};

@@ -69,9 +69,20 @@ class GxTrailArea : public GxSprite {
 
  private:
   void newCanvas();
+  // The colour transform over the canvas; only over its inked part when the
+  // transform keeps a blank pixel blank, as the skull's does.
+  void fade();
   void stampMember(GxSprite& member);
+  // Adds a stamp's place on the canvas to the inked part.
+  void ink(const platform::Rectangle& stamp);
   // Shows the canvas when it is not what the sprite shows yet.
   void showCanvas();
+
+  // The part of the canvas that may hold anything but blank pixels: every
+  // stamp since the canvas was last blank. The canvas is sized by the
+  // level's coordinates, far larger than what the members cover, so the
+  // fading works on this part alone.
+  platform::Rectangle _inked;
 };
 
 }  // namespace gx::addons

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "gx/GxCamera.h"
 #include "gx/GxGFrontEnds.h"
+#include "gx/GxGTime.h"
 #include "gx/GxGWorld.h"
 #include "gx/GxSprite.h"
 #include "gx/group/GxGroup.h"
@@ -641,6 +643,182 @@ void GxTilemap::setScaleXYCallback(GxPoint* point) {
 
 // ---- collision ----
 
+namespace {
+
+// The cells a walk visits for an object whose rectangle, relative to the
+// map's corner, starts at (left, top): columns firstColumn <= c < endColumn
+// and rows firstRow <= r < endRow, every cell the rectangle can touch.
+struct CellWindow {
+  std::int32_t firstColumn, endColumn, firstRow, endRow;
+};
+
+CellWindow windowUnder(double left, double top, double width, double height, double cellW,
+                       double cellH, std::int32_t columns, std::int32_t rows) {
+  const double firstColumn = std::floor(left / cellW), firstRow = std::floor(top / cellH);
+  return {clampedCell(firstColumn, columns),
+          clampedCell(firstColumn + std::ceil(width / cellW) + 1, columns),
+          clampedCell(firstRow, rows), clampedCell(firstRow + std::ceil(height / cellH) + 1, rows)};
+}
+
+// The map's corner for a walk, and the map's motion of this frame, which
+// the tiles seem to share.
+struct WalkPlace {
+  double x, y, dx, dy;
+};
+
+// One cell of a walk: its tile object, when it collides or calls back, is
+// moved onto the cell and tested, and its tile callback runs on an overlap;
+// hit becomes true when a colliding tile overlapped. False once the object
+// is destroyed.
+bool visitCell(GxTilemap& map, GxObject* object, const GxObject::PairCallback& callback, bool flip,
+               std::int32_t row, std::int32_t column, const WalkPlace& place, bool& hit) {
+  const std::int64_t cell = std::int64_t{row} * map.widthInTiles + column;
+  // Read again at each cell: a callback may have reloaded the map.
+  if (cell >= std::ssize(map._data)) return true;
+  GxTile* tile = map.tileObjectOf(map._data[static_cast<std::size_t>(cell)]);
+  if (!tile || !tile->last) return true;
+  // A tile that neither collides nor calls back has nothing to do here,
+  // so it is not even placed (most of a map's cells are open floor).
+  const bool colliding = tile->allowCollisions != 0;
+  if (!colliding && !tile->callbackFunction) return true;
+  // Tiles only store their size; most already have the cell's.
+  if (tile->width != map._scaledTileWidth) tile->set_width(map._scaledTileWidth);
+  if (tile->height != map._scaledTileHeight) tile->set_height(map._scaledTileHeight);
+  tile->set_x(place.x + column * tile->get_width());
+  tile->set_y(place.y + row * tile->get_height());
+  tile->last->writeX(tile->x - place.dx);
+  tile->last->writeY(tile->y - place.dy);
+  // Held while callbacks run: one may reload or destroy the map.
+  const Ref<GxTile> keepTile(tile);
+  bool overlap;
+  if (colliding && callback) {
+    overlap = flip ? callback(object, tile) : callback(tile, object);
+  } else {
+    overlap =
+        object->x + object->get_width() > tile->x && tile->x + tile->get_width() > object->x &&
+        object->y + object->get_height() > tile->y && tile->y + tile->get_height() > object->y;
+  }
+  if (overlap) {
+    if (tile->callbackFunction && (!tile->filter || tile->filter->isInstance(object))) {
+      tile->mapIndex = static_cast<std::int32_t>(cell);
+      const GxTile::TileCallback tileCallback = tile->callbackFunction;
+      tileCallback(tile, object);
+    }
+    if (tile->allowCollisions != 0) hit = true;
+  }
+  // Only a callback destroys the object; its walk ends there.
+  return object->last != nullptr;
+}
+
+// The axis that a walk's callback separates on: separation hands the map
+// GxObject::separateX or GxObject::separateY itself. None for any other
+// callback.
+std::optional<bool> separationAxis(const GxObject::PairCallback& callback) {
+  using Separate = bool (*)(GxObject*, GxObject*);
+  const Separate* f = callback.target<Separate>();
+  if (!f) return std::nullopt;
+  if (*f == &GxObject::separateX) return false;
+  if (*f == &GxObject::separateY) return true;
+  return std::nullopt;
+}
+
+// Whether the object moved along the axis by its own motion: what its
+// velocity, acceleration and drag can give over the step (the motion update
+// moves it by the mean of its old and new velocity). A move set outright
+// (a teleport) is no path.
+bool movedByItself(const GxObject& object, double motion, bool vertical) {
+  const double e = GxG::elapsed;
+  const double v = vertical ? object.velocity->y : object.velocity->x;
+  const double change = vertical ? std::abs(object.acceleration->y) + std::abs(object.drag->y)
+                                 : std::abs(object.acceleration->x) + std::abs(object.drag->x);
+  return motion * v > 0 && std::abs(motion) <= (std::abs(v) + change * e * 0.5) * e + 1e-6;
+}
+
+// Whether the object's own motion of this step on the axis reached further
+// than its size and a cell. Only such a move leaves cells behind that the
+// separation would take and the walk does not visit: such a cell lies
+// wholly behind the object's near side, at least its size and a cell from
+// its far side, and the separation takes no overlap deeper than the two
+// motions and SEPARATE_BIAS (a pixel of margin for rounding).
+bool longMove(const GxTilemap& map, const GxObject& object, bool vertical) {
+  const double size = vertical ? object.get_height() : object.get_width();
+  const double cell = vertical ? map._scaledTileHeight : map._scaledTileWidth;
+  const double motion = vertical ? object.y - object.last->y : object.x - object.last->x;
+  const double mapMotion = vertical ? map.y - map.last->y : map.x - map.last->x;
+  return std::abs(motion) + std::abs(mapMotion) + GxObject::SEPARATE_BIAS + 1 >= size + cell &&
+         movedByItself(object, motion, vertical);
+}
+
+// The walk reaches only the cells under the object where it ended the step.
+// A long step can carry it past solid cells that its path crossed: along the
+// axis, and on the x pass (which sweeps at the start's y) also across, after
+// a long fall or rise. Left there, the object ends inside the ground or
+// beyond a wall. Those cells are handed to the separation of the axis in the
+// order the object met them, and the first that stops it ends the look;
+// true when one did. After shorter moves nothing here runs.
+bool passedCellStops(GxTilemap& map, GxObject* object, const GxObject::PairCallback& separate,
+                     bool flip, bool vertical) {
+  if (!object->velocity || !object->acceleration || !object->drag) return false;
+  const bool along = longMove(map, *object, vertical);
+  const bool across = !vertical && longMove(map, *object, true);
+  if (!along && !across) return false;
+
+  const double cellW = map._scaledTileWidth, cellH = map._scaledTileHeight;
+  const double w = object->get_width(), h = object->get_height();
+  const CellWindow walked = windowUnder(object->x - map.x, object->y - map.y, w, h, cellW, cellH,
+                                        map.widthInTiles, map.heightInTiles);
+  // Across the axis, the cells of the separation's swept rectangle: the x
+  // pass sweeps at the start's y, the y pass at the current x.
+  const CellWindow started =
+      windowUnder(object->last->x - map.last->x, object->last->y - map.last->y, w, h, cellW, cellH,
+                  map.widthInTiles, map.heightInTiles);
+  const std::int32_t crossFirst = vertical ? walked.firstColumn : started.firstRow;
+  const std::int32_t crossEnd = vertical ? walked.endColumn : started.endRow;
+  const std::int32_t walkedFirst = vertical ? walked.firstRow : walked.firstColumn;
+  const std::int32_t walkedEnd = vertical ? walked.endRow : walked.endColumn;
+  const std::int32_t crossWalkedFirst = vertical ? walked.firstColumn : walked.firstRow;
+  const std::int32_t crossWalkedEnd = vertical ? walked.endColumn : walked.endRow;
+  // Along the axis, the lines from the start's on (when the move along was
+  // long) through the walk's, in the order the object went.
+  const std::int32_t lines = vertical ? map.heightInTiles : map.widthInTiles;
+  const double cell = vertical ? cellH : cellW;
+  const double size = vertical ? h : w;
+  const double start = vertical ? object->last->y - map.last->y : object->last->x - map.last->x;
+  const double relative = vertical ? (object->y - object->last->y) - (map.y - map.last->y)
+                                   : (object->x - object->last->x) - (map.x - map.last->x);
+  std::int32_t line, end, step;
+  if (relative > 0) {
+    line = along ? clampedCell(start / cell, lines) : walkedFirst;
+    end = walkedEnd;
+    step = 1;
+  } else if (relative < 0) {
+    const double farLine = std::ceil((start + size) / cell) - 1;
+    if (!(farLine >= 0)) return false;
+    line =
+        along ? (farLine < lines ? static_cast<std::int32_t>(farLine) : lines - 1) : walkedEnd - 1;
+    end = walkedFirst - 1;
+    step = -1;
+  } else {
+    return false;
+  }
+  const WalkPlace place{map.x, map.y, map.x - map.last->x, map.y - map.last->y};
+  for (; step > 0 ? line < end : line > end; line += step) {
+    const bool lineWalked = line >= walkedFirst && line < walkedEnd;
+    for (std::int32_t cross = crossFirst; cross < crossEnd; ++cross) {
+      // The walk's own cells are the walk's; the others are looked at after
+      // a long move their way only.
+      const bool crossWalked = cross >= crossWalkedFirst && cross < crossWalkedEnd;
+      if (lineWalked ? crossWalked || !across : !along) continue;
+      const std::int32_t row = vertical ? line : cross, column = vertical ? cross : line;
+      bool hit = false;
+      if (!visitCell(map, object, separate, flip, row, column, place, hit) || hit) return hit;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool GxTilemap::overlapsWithCallback(GxObject* object, const PairCallback& callback, bool flip,
                                      const Ref<GxPoint>& position) {
   const double cellW = _scaledTileWidth, cellH = _scaledTileHeight;
@@ -650,60 +828,22 @@ bool GxTilemap::overlapsWithCallback(GxObject* object, const PairCallback& callb
   // and every read below is checked again.
   Ref<GxTilemap> keepMap(this);
   Ref<GxObject> keepObject(object);
-  const double mapX = position ? position->x : x, mapY = position ? position->y : y;
-  const double firstColumnD = std::floor((object->x - mapX) / cellW);
-  const double firstRowD = std::floor((object->y - mapY) / cellH);
-  const std::int32_t firstColumn = clampedCell(firstColumnD, widthInTiles);
-  const std::int32_t firstRow = clampedCell(firstRowD, heightInTiles);
-  const std::int32_t endColumn =
-      clampedCell(firstColumnD + std::ceil(object->get_width() / cellW) + 1, widthInTiles);
-  const std::int32_t endRow =
-      clampedCell(firstRowD + std::ceil(object->get_height() / cellH) + 1, heightInTiles);
-  // The tiles seem to have moved as far as the map did this frame.
-  const double dx = mapX - last->x, dy = mapY - last->y;
-
+  if (!object->last) return false;  // destroyed
+  // Separation first stops an object that a long step carried past solid
+  // cells, then walks the cells where it is.
   bool results = false;
-  if (!object->last) return results;  // destroyed
-  for (std::int32_t row = firstRow; row < endRow; ++row) {
-    for (std::int32_t column = firstColumn; column < endColumn; ++column) {
-      const std::int64_t cell = std::int64_t{row} * widthInTiles + column;
-      // Read again at each cell: a callback may have reloaded the map.
-      if (cell >= std::ssize(_data)) continue;
-      GxTile* tile = tileObjectOf(_data[static_cast<std::size_t>(cell)]);
-      if (!tile || !tile->last) continue;
-      // A tile that neither collides nor calls back has nothing to do here,
-      // so it is not even placed (most of a map's cells are open floor).
-      const bool colliding = tile->allowCollisions != 0;
-      if (!colliding && !tile->callbackFunction) continue;
-      // Tiles only store their size; most already have the cell's.
-      if (tile->width != cellW) tile->set_width(cellW);
-      if (tile->height != cellH) tile->set_height(cellH);
-      tile->set_x(mapX + column * tile->get_width());
-      tile->set_y(mapY + row * tile->get_height());
-      tile->last->writeX(tile->x - dx);
-      tile->last->writeY(tile->y - dy);
-      // Held while callbacks run: one may reload or destroy the map.
-      const Ref<GxTile> keepTile(tile);
-      bool overlap;
-      if (colliding && callback) {
-        overlap = flip ? callback(object, tile) : callback(tile, object);
-      } else {
-        overlap =
-            object->x + object->get_width() > tile->x && tile->x + tile->get_width() > object->x &&
-            object->y + object->get_height() > tile->y && tile->y + tile->get_height() > object->y;
-      }
-      if (overlap) {
-        if (tile->callbackFunction && (!tile->filter || tile->filter->isInstance(object))) {
-          tile->mapIndex = static_cast<std::int32_t>(cell);
-          const GxTile::TileCallback tileCallback = tile->callbackFunction;
-          tileCallback(tile, object);
-        }
-        if (tile->allowCollisions != 0) results = true;
-      }
-      // Only a callback destroys the object; its walk ends there.
-      if (!object->last) return results;
-    }
-  }
+  if (!position)
+    if (const std::optional<bool> vertical = separationAxis(callback))
+      results = passedCellStops(*this, object, callback, flip, *vertical);
+  if (!object->last || !last) return results;
+  const double mapX = position ? position->x : x, mapY = position ? position->y : y;
+  const CellWindow window =
+      windowUnder(object->x - mapX, object->y - mapY, object->get_width(), object->get_height(),
+                  cellW, cellH, widthInTiles, heightInTiles);
+  const WalkPlace place{mapX, mapY, mapX - last->x, mapY - last->y};
+  for (std::int32_t row = window.firstRow; row < window.endRow; ++row)
+    for (std::int32_t column = window.firstColumn; column < window.endColumn; ++column)
+      if (!visitCell(*this, object, callback, flip, row, column, place, results)) return results;
   return results;
 }
 

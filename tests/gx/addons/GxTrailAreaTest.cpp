@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "gx/GraphicsFixture.h"
 #include "gx/addons/GxTrailArea.h"
 #include "gx/text/TextRenderFixture.h"
+#include "platform/ColorTransform.h"
+#include "platform/Matrix.h"
 
 namespace {
 
@@ -111,6 +114,63 @@ TEST_F(GxTrailAreaTest, SimpleStampsSubtractTheDrawingOffsetTransformedOnesDoNot
     const int x = simple ? 13 : 15, y = simple ? 7 : 10;
     EXPECT_EQ(canvasAt(*area, x, y), WHITE);
     EXPECT_EQ(canvasAt(*area, simple ? 15 : 13, simple ? 10 : 7), 0u);
+    area->destroy();
+  }
+}
+
+// The canvas is sized by level coordinates and mostly blank; the area fades
+// only the part its stamps reached. The canvas must stay what fading the
+// whole of it gives, renewal after renewal, for a transform that keeps blank
+// pixels blank (the skull's) and for one that raises them, in both stamping
+// modes, across a resetTrail.
+TEST_F(GxTrailAreaTest, FadingOnlyTheInkedPartGivesTheCanvasOfFadingItWhole) {
+  struct Look {
+    const char* name;
+    bool simple;
+    double alphaOffset, greenOffset;
+  };
+  for (const Look& look :
+       {Look{"skull", true, 0, -100}, Look{"drawn", false, 0, -100}, Look{"raised", true, 3, 20}}) {
+    SCOPED_TRACE(look.name);
+    auto area = gx::make<GxTrailArea>(100, 50, 600, 300, 0.8, 1, look.simple);
+    area->greenOffset = look.greenOffset;
+    area->blueOffset = -42;
+    area->alphaOffset = look.alphaOffset;
+    auto first = block(150, 60, 6, 0xFF80C0FF);
+    auto second = block(400, 200, 3);
+    second->angle = 30;
+    area->add(first);
+    area->add(second);
+    auto whole = gx::make<BitmapData>(600, 300, true, 0u);
+    const platform::ColorTransform fade(1, 1, 1, 0.8, 0, look.greenOffset, -42, look.alphaOffset);
+    for (int n = 0; n < 40; ++n) {
+      first->setPosition(150 + 7 * n, 60 + (n % 9) * 3);
+      second->setPosition(400 - 5 * n, 200 - 2 * n);
+      if (n == 25) {
+        area->resetTrail();
+        whole->fillRect(whole->rect(), 0);
+      }
+      area->draw();
+      whole->colorTransform(whole->rect(), fade);
+      for (GxSprite* s : {first.get(), second.get()}) {
+        if (look.simple) {
+          whole->copyPixels(*s->getGxFrameBitmapData(),
+                            platform::Rectangle(0, 0, s->frameWidth, s->frameHeight),
+                            platform::Point(s->x - s->offset->x - 100, s->y - s->offset->y - 50),
+                            nullptr, nullptr, true);
+        } else {
+          platform::Matrix m;
+          if (s->angle != 0) {
+            m.translate(-s->origin->x, -s->origin->y);
+            m.rotate(s->angle * M_PI / 180);
+            m.translate(s->origin->x, s->origin->y);
+          }
+          m.translate(s->x - 100, s->y - 50);
+          whole->draw(*s->getGxFrameBitmapData(), &m);
+        }
+      }
+      ASSERT_TRUE(area->canvas->pixels() == whole->pixels()) << "renewal " << n;
+    }
     area->destroy();
   }
 }

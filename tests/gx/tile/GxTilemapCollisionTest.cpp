@@ -226,3 +226,86 @@ TEST_F(TilemapCollisionTest, GroupsPointsAndDestroyedObjects) {
 }
 
 }  // namespace
+
+// A long frame (the game steps with the real frame time, up to 100 ms) can
+// carry a body further than its own size and a cell: the walk, which visits
+// the cells under where the body ended, would leave it inside the ground or
+// beyond a wall. The body stops at the first solid cell its path meets.
+//
+// 8 x 10 cells of 16: thick ground on rows 7..9 (y 112..160), a wall in
+// column 5 (x 80..96) on rows 3..6, a one-cell ceiling on row 4 (y 64..80)
+// over columns 0..1 with open space above it.
+const char* const THICK =
+    "0,0,0,0,0,0,0,0\n"
+    "0,0,0,0,0,0,0,0\n"
+    "0,0,0,0,0,0,0,0\n"
+    "0,0,0,0,0,1,0,0\n"
+    "1,1,0,0,0,1,0,0\n"
+    "0,0,0,0,0,1,0,0\n"
+    "0,0,0,0,0,1,0,0\n"
+    "1,1,1,1,1,1,1,1\n"
+    "1,1,1,1,1,1,1,1\n"
+    "1,1,1,1,1,1,1,1\n";
+
+TEST_F(TilemapCollisionTest, ALongStepStopsABodyAtTheFirstSolidCellOfItsPath) {
+  struct Case {
+    const char* name;
+    double x, y, vx, vy, ay, elapsed;
+    // Where the body ends, and the side it touches.
+    double endX, endY;
+    std::int32_t touching;
+  };
+  // Hero-sized bodies (12 x 20). Without the stop the faller ends with its
+  // top 4 px above the ground (y 108), the jumper above the ceiling and the
+  // runner beyond the wall.
+  const Case cases[] = {
+      {"falls into thick ground", 40, 70, 0, 600, 1250, 0.1, 40, 92, GxObject::FLOOR},
+      {"falls at 89 ms", 56, 62, 0, 720, 1250, 0.089, 56, 92, GxObject::FLOOR},
+      {"jumps through a ceiling", 8, 82, 0, -600, 1250, 0.1, 8, 80, GxObject::CEILING},
+      {"runs through a wall", 60, 92, 400, 0, 0, 0.1, 68, 92, GxObject::RIGHT},
+      {"runs back through it", 100, 92, -400, 0, 0, 0.1, 96, 92, GxObject::LEFT},
+  };
+  const double kept = GxG::elapsed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<GxTilemap> map = csvMap(THICK);
+    auto body = gx::make<GxObject>(c.x, c.y, 12.0, 20.0);
+    body->velocity->set(c.vx, c.vy);
+    body->acceleration->set_y(c.ay);
+    GxG::elapsed = c.elapsed;
+    body->update();
+    EXPECT_TRUE(GxG::collide(body.get(), map.get()));
+    EXPECT_DOUBLE_EQ(body->x, c.endX);
+    EXPECT_DOUBLE_EQ(body->y, c.endY);
+    EXPECT_EQ(body->touching, c.touching);
+    if (c.touching & GxObject::WALL) {
+      EXPECT_EQ(body->velocity->x, 0);
+    } else {
+      EXPECT_EQ(body->velocity->y, 0);
+    }
+  }
+  GxG::elapsed = kept;
+}
+
+TEST_F(TilemapCollisionTest, AMoveSetOutrightIsNoPathAndShortStepsKeepTheWalk) {
+  Ref<GxTilemap> map = csvMap(THICK);
+  const double kept = GxG::elapsed;
+  GxG::elapsed = 0.1;
+  // Put from above the ceiling to below it (a teleport): nothing between
+  // the two places stops it.
+  auto body = gx::make<GxObject>(8.0, 20.0, 12.0, 20.0);
+  body->update();
+  body->setPosition(8, 90);
+  EXPECT_FALSE(GxG::collide(body.get(), map.get()));
+  EXPECT_DOUBLE_EQ(body->y, 90);
+
+  // A body as deep as the walk still reaches is separated by the walk alone,
+  // at any step.
+  GxG::elapsed = 0.016;
+  auto faller = gx::make<GxObject>(8.0, 80.0, 12.0, 20.0);
+  faller->velocity->set_y(1800);
+  faller->update();
+  EXPECT_TRUE(GxG::collide(faller.get(), map.get()));
+  EXPECT_DOUBLE_EQ(faller->y, 92);
+  GxG::elapsed = kept;
+}
