@@ -15,6 +15,7 @@
 
 #include "game/Reg.h"
 #include "game/Registration.h"
+#include "game/Translation.h"
 #include "game/util/GamePad.h"
 #include "game/util/TiledLoader.h"
 #include "gx/GxGFrontEnds.h"
@@ -65,6 +66,8 @@ struct Game {
     platform::Assets::setLibrary(nullptr);
     run = std::make_unique<gx::system::HeadlessRunner>();
     game::initGameStatics();
+    // The texts the level's hints show, as the game sets them up.
+    game::Translation::setUp(game::Reg::langIdx);
     run->frame();
     game::Reg::singlePlayerGP = gx::make<game::util::GamePad>(0, "A", "W", "D", "S");
   }

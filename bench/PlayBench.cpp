@@ -11,6 +11,7 @@
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/Registration.h"
+#include "game/Translation.h"
 #include "game/ent/FlamePit.h"
 #include "game/ent/Saw.h"
 #include "game/menu/multi/MultiMenu.h"
@@ -146,6 +147,8 @@ struct Level {
     platform::Assets::setLibrary(nullptr);
     run = std::make_unique<gx::system::HeadlessRunner>();
     game::initGameStatics();
+    // The texts the level's hints and menus show, as the game sets them up.
+    game::Translation::setUp(game::Reg::langIdx);
     run->frame();
     game::Reg::singlePlayerGP = gx::make<game::util::GamePad>(0, "A", "W", "D", "S");
     auto& setups = game::menu::multi::MultiMenu::setups;

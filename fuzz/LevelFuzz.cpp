@@ -2,7 +2,8 @@
 // executable would be. Whatever it reads, it must not crash, every entity it
 // makes must be of a class declared creatable from level data, and every
 // tilemap must stay within the cell limit and hold the cells its size
-// declares; a level that loads has exactly one spawn point.
+// declares, each empty (-1) or a tile of the forest sheet; a level that
+// loads has exactly one spawn point.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "game/ent/Entity.h"
 #include "game/ent/Teleporter.h"
 #include "game/util/TiledLoader.h"
+#include "game/util/TmxForm.h"
 #include "gx/GxSprite.h"
 #include "gx/tile/GxTilemap.h"
 #include "runtime/ClassBuilder.h"
@@ -70,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t cells = std::int64_t{tilemap->widthInTiles} * tilemap->heightInTiles;
     if (cells > game::util::TiledLoader::MAX_LAYER_CELLS) std::abort();
     if (cells > 0 && static_cast<std::int64_t>(tilemap->getData().size()) != cells) std::abort();
+    for (std::int32_t tile : tilemap->getData())
+      if (tile < -1 || tile > game::util::TmxForm::LAST_TILE) std::abort();
   }
   // The caller owns what was built, and ends it as a play state would; the
   // next level starts without this one's teleporters.

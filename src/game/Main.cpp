@@ -71,8 +71,7 @@ void Main::setupGame() {
   Audio::initVolume();
   Reg::loadOpts();
   Reg::loadAchievements();
-  Translation::load();
-  Translation::setLang(Reg::langIdx);
+  Translation::setUp(Reg::langIdx);
   addChild(gx::make<gx::GxGame>(gameWidth, gameHeight, initialState, zoom, framerate, framerate,
                                 skipSplash, startFullscreen));
   // The game object sets the display to startFullscreen when it starts,

@@ -71,6 +71,11 @@ void Translation::setLang(std::int32_t index) {
   curLang = index;
 }
 
+void Translation::setUp(std::int32_t lang) {
+  load();
+  setLang(lang);
+}
+
 bool Translation::isRussian() {
   return curLang == RUSSIAN;
 }

@@ -29,6 +29,8 @@ class Translation {
   // "Can't find key '<key>' in localization file" and gives nothing.
   static std::optional<std::string> get(const std::string& key);
   static void setLang(std::int32_t index);
+  // The game's set-up at start: the tables loaded, the language chosen.
+  static void setUp(std::int32_t lang);
   static bool isRussian();
 
   // The class's start values (no tables, English).

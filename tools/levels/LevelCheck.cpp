@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -14,62 +13,21 @@
 #include "gx/tile/GxTilemap.h"
 #include "levels/LevelSession.h"
 #include "runtime/Class.h"
-#include "runtime/Num.h"
 
 namespace levels {
 
 namespace {
 
-// The cells of a CSV tile layer: every piece between commas.
-std::vector<std::string> cells(const std::string& csv) {
-  std::vector<std::string> out;
-  std::string piece;
-  std::istringstream in(csv);
-  while (std::getline(in, piece, ',')) out.push_back(piece);
-  return out;
-}
-
-bool isWhole(const std::string& text) {
-  std::size_t b = text.find_first_not_of(" \t\r\n");
-  std::size_t e = text.find_last_not_of(" \t\r\n");
-  if (b == std::string::npos) return false;
-  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(b),
-                     text.begin() + static_cast<std::ptrdiff_t>(e + 1),
-                     [](char c) { return c >= '0' && c <= '9'; });
-}
-
-void checkLayer(const pugi::xml_node& layer, std::vector<std::string>& out) {
-  const int width = gx::parseDecimalIntPrefix(layer.attribute("width").value());
-  const int height = gx::parseDecimalIntPrefix(layer.attribute("height").value());
-  const std::vector<std::string> gids = cells(layer.child("data").child_value());
-  if (static_cast<long>(gids.size()) != static_cast<long>(width) * height)
-    out.push_back("the tile layer holds " + std::to_string(gids.size()) + " cells, not " +
-                  std::to_string(width) + " x " + std::to_string(height));
-  int bad = 0;
-  std::string first;
-  for (const std::string& gid : gids) {
-    // A cell holds the tile value + 1, 0 for an empty cell.
-    if (isWhole(gid) && gx::parseDecimalIntPrefix(gid) <= LevelCheck::LAST_TILE + 1) continue;
-    if (bad++ == 0) first = gid;
-  }
-  if (bad > 0)
-    out.push_back(std::to_string(bad) + " cells are outside the tile sheet (first: \"" + first +
-                  "\")");
-}
-
-void checkObjects(const pugi::xml_node& group, std::vector<std::string>& out) {
-  int spawns = 0;
+void checkTeleporters(const pugi::xml_node& group, std::vector<std::string>& out) {
   std::map<std::string, int> teleporters;
   for (const pugi::xml_node& object : group.children("object")) {
     const std::string name = object.attribute("name").value();
-    if (name == "Spawn") ++spawns;
     if (name != "Teleporter") continue;
     std::string colour = "green";
     for (const pugi::xml_node& p : object.child("properties").children("property"))
       if (std::string(p.attribute("name").value()) == "gfx") colour = p.attribute("value").value();
     ++teleporters[colour];
   }
-  if (spawns != 1) out.push_back(std::to_string(spawns) + " \"Spawn\" objects, not one");
   for (const auto& [colour, count] : teleporters)
     if (count != 2)
       out.push_back(std::to_string(count) + " teleporters of colour \"" + colour + "\", not two");
@@ -84,9 +42,13 @@ const std::vector<std::string>& LevelCheck::mapProperties() {
 }
 
 std::vector<std::string> LevelCheck::problems(const std::string& title, const std::string& text) {
+  // A file the loader refuses gets the loader's one line: it names what the
+  // game cannot read, where a look at the text would only find its symptoms.
+  std::vector<std::string> built;
+  if (!checkBuilt(title, text, built)) return built;
   std::vector<std::string> out;
   checkFile(text, out);
-  if (out.empty()) checkBuilt(title, text, out);
+  out.insert(out.end(), built.begin(), built.end());
   return out;
 }
 
@@ -115,11 +77,10 @@ void LevelCheck::checkFile(const std::string& text, std::vector<std::string>& ou
     out.push_back("the map must hold one tile layer, then one object layer");
     return;
   }
-  checkLayer(map.child("layer"), out);
-  checkObjects(map.child("objectgroup"), out);
+  checkTeleporters(map.child("objectgroup"), out);
 }
 
-void LevelCheck::checkBuilt(const std::string& title, const std::string& text,
+bool LevelCheck::checkBuilt(const std::string& title, const std::string& text,
                             std::vector<std::string>& out) {
   double limit = 0;
   bool exit = false;
@@ -143,10 +104,11 @@ void LevelCheck::checkBuilt(const std::string& title, const std::string& text,
       why = std::string("the loader fails: ") + e.what();
     }
     out.push_back(why);
-    return;
+    return false;
   }
   if (!(limit > 0)) out.push_back("the time limit is not positive");
   if (!exit) out.push_back("the level has no exit and no boss");
+  return true;
 }
 
 const std::vector<std::string>& LevelCheck::inventory() {

@@ -7,10 +7,11 @@
 namespace levels {
 
 // What is wrong with a level file, as plain sentences; none for a sound
-// level. The file must load through the game's loader and build in a play
-// state without error, hold exactly one "Spawn" and an exit (or a boss, which
-// makes one), pair its teleporters by colour, keep its tile values in the
-// tile sheet's range, give a positive "time", use only the map properties
+// level. The file must load through the game's loader (which also refuses
+// cells outside the tile sheet and any count of "Spawn" but one) and build in
+// a play state without error; when it does not, that is the one problem
+// named. It must hold an exit (or a boss, which makes one), pair its
+// teleporters by colour, give a positive "time", use only the map properties
 // the game reads, and put its one tile layer before its one object layer.
 // Runs the level in a LevelSession (see there for what it needs).
 class LevelCheck {
@@ -25,12 +26,11 @@ class LevelCheck {
   // so the wizard a final skull makes is used as much as one placed.
   static std::vector<std::string> unusedObjects(
       const std::vector<std::pair<std::string, std::string>>& levels);
-  // Highest tile value of the tile sheet (tile values run from -1, empty).
-  static constexpr int LAST_TILE = 29;
 
  private:
   static void checkFile(const std::string& text, std::vector<std::string>& out);
-  static void checkBuilt(const std::string& title, const std::string& text,
+  // Whether the level built; its problems are added to out.
+  static bool checkBuilt(const std::string& title, const std::string& text,
                          std::vector<std::string>& out);
 };
 

@@ -67,6 +67,12 @@ std::string LevelFile::text() const {
   return readFile(path).value_or("");
 }
 
+std::string LevelFile::whyNoText() const {
+  std::error_code error;
+  if (!fs::exists(path, error)) return "no level file at " + path.string();
+  return "the level file at " + path.string() + " is empty";
+}
+
 fs::path LevelFile::solutionPath(const fs::path& root) const {
   return root / "tests" / "data" / "solutions" / (title + ".txt");
 }

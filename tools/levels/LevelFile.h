@@ -26,7 +26,11 @@ struct LevelFile {
   // Every level file the game carries: the order's titles, then the others.
   static std::vector<std::string> carried(const std::filesystem::path& root);
 
+  // The file's text; empty when there is no file or it is empty.
   std::string text() const;
+  // Why text() gave nothing: "no level file at <path>", or that the file
+  // at <path> is empty.
+  std::string whyNoText() const;
   std::filesystem::path solutionPath(const std::filesystem::path& root) const;
   // The recorded solution, or none when the level has none.
   std::optional<std::string> solution(const std::filesystem::path& root) const;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -72,6 +73,11 @@ std::string RunResult::describe() const {
          (wizard ? (ending ? ", the ending opened" : ", the ending never opened") : "");
 }
 
+std::string RunResult::exitDistance() const {
+  if (!std::isfinite(closest)) return "no exit appeared";
+  return std::to_string(static_cast<int>(closest)) + " px from the exit";
+}
+
 RunResult LevelRun::play(const std::string& title, const std::string& levelText,
                          const std::string& replayText, int maxFrames, int stallFrames,
                          const Watch& watch) {
@@ -84,9 +90,10 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
   gx::Ref<PlayState> play(session.play());
   if (!play) return result;
   result.limit = session.limit();
+  maxFrames = std::min(maxFrames, MAX_FRAMES);
   if (maxFrames <= 0) {
     const double seconds = result.limit > 0 ? result.limit + 1 : NO_LIMIT_SECONDS;
-    maxFrames = static_cast<int>(std::ceil(seconds / STEP_SECONDS));
+    maxFrames = static_cast<int>(std::min(std::ceil(seconds / STEP_SECONDS), double{MAX_FRAMES}));
   }
 
   auto replay = gx::make<gx::system::replay::GxReplay>();

@@ -47,6 +47,8 @@ struct RunResult {
   // wizard must also have opened the ending.
   bool inTime() const;
   std::string describe() const;
+  // "<closest> px from the exit", or "no exit appeared".
+  std::string exitDistance() const;
 };
 
 // Plays a level through the real game, headless: a fresh engine and game,
@@ -64,6 +66,9 @@ class LevelRun {
   static constexpr double STEP_SECONDS = 0.016;
   // Used when a level has no positive time limit.
   static constexpr double NO_LIMIT_SECONDS = 120;
+  // Most frames a play runs when none are given, however long the level's
+  // time limit (about 99 hours): the count and twice it must fit an int.
+  static constexpr int MAX_FRAMES = 1 << 24;
   // Longest wait from the meeting with the wizard to the end comic: the
   // punch, the flight and the white fade take about 8 s.
   static constexpr double ENDING_SECONDS = 12;

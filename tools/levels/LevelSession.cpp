@@ -2,6 +2,7 @@
 
 #include "game/Reg.h"
 #include "game/Registration.h"
+#include "game/Translation.h"
 #include "game/menu/LvlData.h"
 #include "game/util/GamePad.h"
 #include "gx/GxG.h"
@@ -16,6 +17,9 @@ LevelSession::LevelSession(const std::string& title, const std::string& levelTex
                            const gx::system::HeadlessRunner::Options& options) {
   gx::GxG::initStatics();
   game::initGameStatics();
+  // Hints, menus and the end comic show the game's texts, set up as the game
+  // sets them up.
+  game::Translation::setUp(Reg::langIdx);
   run_ = std::make_unique<gx::system::HeadlessRunner>(options);
   run_->frame();
   Reg::singlePlayerGP = gx::make<game::util::GamePad>(0, "A", "W", "D", "S");

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   const levels::LevelFile level = levels::LevelFile::named(root, title);
   const std::string text = level.text();
   if (text.empty()) {
-    std::fprintf(stderr, "%s: no level file at %s\n", title.c_str(), level.path.c_str());
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), level.whyNoText().c_str());
     return 1;
   }
   const std::string saves = levels::LevelRun::programSaveDir("kestrane-record");

@@ -105,7 +105,7 @@ bool verify(const Args& args, const LevelFile& level) {
 bool solve(const Args& args, const LevelFile& level) {
   const std::string text = level.text();
   if (text.empty()) {
-    std::printf("%s: no level file at %s\n", level.title.c_str(), level.path.c_str());
+    std::printf("%s: %s\n", level.title.c_str(), level.whyNoText().c_str());
     return false;
   }
   for (const std::string& problem : levels::LevelCheck::problems(level.title, text))
@@ -122,9 +122,9 @@ bool solve(const Args& args, const LevelFile& level) {
     // The best try is kept for a look with --verify --trace --replay.
     const fs::path tried = fs::temp_directory_path() / (level.title + ".best.txt");
     std::ofstream(tried, std::ios::binary) << solver.replayOf(solver.bestPlan());
-    std::printf("%s: no solution after %d plays; best: %s, %d px from the exit (its replay: %s)\n",
+    std::printf("%s: no solution after %d plays; best: %s, %s (its replay: %s)\n",
                 level.title.c_str(), solver.plays(), best.describe().c_str(),
-                static_cast<int>(best.closest), tried.c_str());
+                best.exitDistance().c_str(), tried.c_str());
     return false;
   }
   level.writeSolution(args.root, solver.replayOf(*plan));

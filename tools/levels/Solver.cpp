@@ -120,8 +120,7 @@ bool Solver::search(const InputPlan& plan, const RunResult& result, int from, in
   }
   if (options_.log)
     options_.log("depth " + std::to_string(depth) + ", " + std::to_string(plays_) +
-                 " plays: " + result.describe() + ", " +
-                 std::to_string(static_cast<int>(result.closest)) + " px from the exit");
+                 " plays: " + result.describe() + ", " + result.exitDistance());
   std::vector<Candidate> next = changes(plan, result, from);
   if (found_) return true;
   // Only changes that get on count; the best first.

@@ -9,6 +9,7 @@
 #include "game/ent/FlamePit.h"
 #include "game/menu/multi/MultiMenu.h"
 #include "game/util/ArtifactFix.h"
+#include "game/util/TmxForm.h"
 #include "gx/GxSprite.h"
 #include "gx/tile/GxTilemap.h"
 #include "gx/util/GxRandom.h"
@@ -48,10 +49,23 @@ std::string nodeName(const pugi::xml_node& node) {
   throw gx::Error(nodeName(node) + " is missing element " + name);
 }
 
-std::string_view requireAttribute(const pugi::xml_node& node, const char* name) {
+// The attribute's text; a missing one is an error, followed by `where`
+// (which element it is) when that is given.
+std::string_view requireAttribute(const pugi::xml_node& node, const char* name,
+                                  const std::string& where = "") {
   const pugi::xml_attribute attribute = node.attribute(name);
-  if (!attribute) throw gx::Error(nodeName(node) + " is missing attribute " + name);
+  if (!attribute)
+    throw gx::Error(nodeName(node) + " is missing attribute " + name +
+                    (where.empty() ? "" : " (" + where + ")"));
   return attribute.value();
+}
+
+// A property's value: its value attribute, or its text, where the editor
+// writes a value of several lines.
+std::string_view propertyValue(const pugi::xml_node& property, const std::string& where = "") {
+  if (!property.attribute("value") && property.first_child().type() == pugi::node_pcdata)
+    return property.child_value();
+  return requireAttribute(property, "value", where);
 }
 
 // The first child element of that name (text and other nodes never count).
@@ -66,6 +80,11 @@ template <class F>
 void eachElement(const pugi::xml_node& node, const char* name, F f) {
   for (pugi::xml_node child = node.child(name); child; child = child.next_sibling(name))
     if (child.type() == pugi::node_element) f(child);
+}
+
+// A property of the object `where` names no field its class lets levels set.
+gx::Error invalidField(const std::string& name, const std::string& where) {
+  return gx::Error("Invalid field:" + name + " (" + where + ")");
 }
 
 bool isGrass(std::int32_t tile) {
@@ -89,7 +108,9 @@ void TiledLoader::construct(const std::string& text) {
 
   try {
     build(text);
+    text_ = {};
   } catch (...) {
+    text_ = {};
     // What was built before the error is destroyed, not left to the engine
     // signals that would otherwise keep the tilemaps alive.
     for (const auto& entity : entities) entity->destroy();
@@ -102,6 +123,7 @@ void TiledLoader::construct(const std::string& text) {
 
 void TiledLoader::build(const std::string& text) {
   if (text.size() > MAX_TEXT_BYTES) throw gx::Error("Level text is too large");
+  text_ = text;
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed =
       doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -110,9 +132,14 @@ void TiledLoader::build(const std::string& text) {
                     std::to_string(parsed.offset));
   const pugi::xml_node map = childElement(doc, "map");
   if (!map) missingElement(doc, "map");
-  bgColor = convertColor(requireAttribute(map, "backgroundcolor"));
-  readMapProperties(map);
+  // What the game cannot read at all is named before what the editor
+  // merely leaves out by default (the background colour, the properties).
+  TmxForm::checkMap(map);
+  firstGid_ = TmxForm::forestFirstGid(map);
+  TmxForm::checkGroups(map);
   checkTileLayers(map);
+  bgColor = convertColor(TmxForm::backgroundColor(map));
+  readMapProperties(map);
   checkObjects(map);
 
   ent::FlamePit::spawnCraters = false;
@@ -133,10 +160,10 @@ void TiledLoader::readMapProperties(const pugi::xml_node& map) {
   const pugi::xml_node properties = childElement(map, "properties");
   if (!properties) missingElement(map, "properties");
   eachElement(properties, "property", [this](const pugi::xml_node& property) {
-    const std::string_view name = requireAttribute(property, "name");
+    const std::string_view name = requireAttribute(property, "name", "a map property");
     // A flag is set by its presence, whatever its value says.
     if (name == "time") {
-      time = gx::parseDecimalPrefix(requireAttribute(property, "value"));
+      time = gx::parseDecimalPrefix(propertyValue(property, "map property \"time\""));
       // The level's time limit: NaN, infinities, zero or less make no level.
       if (!(std::isfinite(time) && time > 0))
         throw gx::Error("map property time is not a positive number of seconds");
@@ -155,8 +182,10 @@ void TiledLoader::readMapProperties(const pugi::xml_node& map) {
 
 std::int32_t TiledLoader::convertColor(std::string_view text) {
   const std::string_view digits = text.empty() ? text : text.substr(1);
-  const auto rgb = static_cast<std::uint32_t>(gx::parseIntSaturating("0x" + std::string(digits)));
-  return static_cast<std::int32_t>(0xFF000000u + rgb);
+  const auto value = static_cast<std::uint32_t>(gx::parseIntSaturating("0x" + std::string(digits)));
+  // Of "#aarrggbb" (the editor's form when alpha is not full) the alpha is
+  // dropped: the background is always opaque.
+  return static_cast<std::int32_t>(0xFF000000u | (value & 0x00FFFFFFu));
 }
 
 std::vector<std::int32_t> TiledLoader::CSVToArray(std::string_view csv, std::int32_t firstGid) {
@@ -177,7 +206,7 @@ std::vector<std::int32_t> TiledLoader::CSVToArray(std::string_view csv, std::int
   }
 }
 
-void TiledLoader::checkTileLayers(const pugi::xml_node& map) {
+void TiledLoader::checkTileLayers(const pugi::xml_node& map) const {
   // Every layer is a tilemap walked cell by cell: the level as a whole is
   // bounded too, not only each layer, and all is checked before any is built.
   std::int64_t cells = 0;
@@ -193,7 +222,7 @@ void TiledLoader::checkTileLayers(const pugi::xml_node& map) {
                       " cells together");
   });
   layers = 0;
-  eachElement(map, "layer", [&layers](const pugi::xml_node& layer) {
+  eachElement(map, "layer", [this, &layers](const pugi::xml_node& layer) {
     if (childElement(layer, "data")) checkTileLayer(layer, ++layers);
   });
 }
@@ -209,7 +238,7 @@ std::pair<std::int32_t, std::int32_t> TiledLoader::layerSize(const pugi::xml_nod
   return {width, height};
 }
 
-void TiledLoader::checkTileLayer(const pugi::xml_node& layer, std::int32_t number) {
+void TiledLoader::checkTileLayer(const pugi::xml_node& layer, std::int32_t number) const {
   const auto [width, height] = layerSize(layer);
   const pugi::xml_node data = childElement(layer, "data");
   const std::string name = "tile layer " + std::to_string(number);
@@ -221,6 +250,7 @@ void TiledLoader::checkTileLayer(const pugi::xml_node& layer, std::int32_t numbe
     throw gx::Error(name + " has " + std::to_string(present) + " cells, not " +
                     std::to_string(width) + " x " + std::to_string(height) + " = " +
                     std::to_string(std::int64_t{width} * height));
+  if (present > 0) TmxForm::checkCells(data.child_value(), width, firstGid_, name);
 }
 
 void TiledLoader::handleTileLayer(const pugi::xml_node& layer) {
@@ -234,7 +264,7 @@ void TiledLoader::handleTileLayer(const pugi::xml_node& layer) {
   // The data is a list, not CSV text: the grid size is set first.
   tilemap->widthInTiles = width;
   tilemap->heightInTiles = height;
-  tilemap->loadMap(CSVToArray(childElement(layer, "data").child_value(), 1), Dynamic(sheet),
+  tilemap->loadMap(CSVToArray(childElement(layer, "data").child_value(), firstGid_), Dynamic(sheet),
                    TILE_SIZE, TILE_SIZE, GxTilemap::OFF, 0, 1, 1);
   setCollision(tilemap.get());
   setGrassTiles(tilemap.get());
@@ -286,13 +316,13 @@ std::optional<std::string> TiledLoader::getProperty(const pugi::xml_node& node,
 void TiledLoader::handleObjLayer(const pugi::xml_node& group) {
   eachElement(group, "object", [this](const pugi::xml_node& object) {
     const gx::Class* cls = checkObject(object);
-    const std::int32_t x = gx::parseDecimalIntPrefix(requireAttribute(object, "x"));
-    const std::int32_t y = gx::parseDecimalIntPrefix(requireAttribute(object, "y"));
+    const std::int32_t x = gx::parseDecimalIntPrefix(object.attribute("x").value());
+    const std::int32_t y = gx::parseDecimalIntPrefix(object.attribute("y").value());
     if (cls->name() == "ent.FlamePit") removeGrassTilesForFlamePit(x, y);
     if (cls->name() == PLAYER_CLASS)
       addPlayers(object, cls, x, y);
     else
-      finalizeEnt(object, createEntity(cls, std::vector<Dynamic>{x, y}), x, y);
+      finalizeEnt(object, createEntity(object, cls, std::vector<Dynamic>{x, y}), x, y);
   });
 }
 
@@ -306,30 +336,38 @@ void TiledLoader::checkObjects(const pugi::xml_node& map) const {
         throw gx::Error("map has more than " + std::to_string(MAX_OBJECTS) + " objects");
     });
   });
-  std::int32_t spawns = 0;
+  std::vector<std::string> spawns;
   eachElement(map, "objectgroup", [&](const pugi::xml_node& group) {
     eachElement(group, "object", [&](const pugi::xml_node& object) {
-      if (checkObject(object)->name() == PLAYER_CLASS) ++spawns;
+      if (checkObject(object)->name() == PLAYER_CLASS) spawns.push_back(label(object));
     });
   });
   // The spawn point is where the heroes start: a level has exactly one.
-  if (spawns == 0) throw gx::Error("level has no Spawn object");
-  if (spawns > 1)
-    throw gx::Error("level has " + std::to_string(spawns) + " Spawn objects; one is allowed");
+  if (spawns.empty()) throw gx::Error("level has no Spawn object");
+  if (spawns.size() > 1) {
+    std::string which = spawns[0] + ", " + spawns[1] + (spawns.size() > 2 ? ", ..." : "");
+    throw gx::Error("level has " + std::to_string(spawns.size()) + " Spawn objects (" + which +
+                    "); one is allowed");
+  }
 }
 
 const gx::Class* TiledLoader::checkObject(const pugi::xml_node& object) const {
+  const std::string where = label(object);
   const gx::Class* cls = objectClass(object);
-  requireAttribute(object, "x");
-  requireAttribute(object, "y");
-  requireAttribute(object, "id");
+  requireAttribute(object, "x", where);
+  requireAttribute(object, "y", where);
+  requireAttribute(object, "id", where);
   eachElement(childElement(object, "properties"), "property",
-              [cls](const pugi::xml_node& property) {
-                const std::string name(requireAttribute(property, "name"));
-                requireAttribute(property, "value");
-                if (!cls->isDataField(name)) throw gx::Error("Invalid field:" + name);
+              [cls, &where](const pugi::xml_node& property) {
+                const std::string name(requireAttribute(property, "name", "of " + where));
+                propertyValue(property, "property \"" + name + "\" of " + where);
+                if (!cls->isDataField(name)) throw invalidField(name, where);
               });
   return cls;
+}
+
+std::string TiledLoader::label(const pugi::xml_node& object) const {
+  return TmxForm::objectLabel(object, text_);
 }
 
 void TiledLoader::checkTileData(const pugi::xml_node& data, const std::string& layer) {
@@ -360,30 +398,38 @@ std::int64_t TiledLoader::countCsvCells(std::string_view csv) {
 }
 
 const gx::Class* TiledLoader::objectClass(const pugi::xml_node& object) const {
-  const std::string_view name = requireAttribute(object, "name");
+  const std::string where = label(object);
+  const std::string_view name = requireAttribute(object, "name", where);
   const std::string className = name == "Spawn" ? PLAYER_CLASS : "ent." + std::string(name);
   // The hero comes only from the spawn point: by its own name it would be
   // one hero more.
   if (name != "Spawn" && className == PLAYER_CLASS)
-    throw gx::Error("Invalid class:" + className + " (the hero comes only from Spawn)");
+    throw gx::Error("Invalid class:" + className + " (" + where +
+                    "; the hero comes only from Spawn)");
   const gx::Class* cls = gx::Registry::instance().findClass(className);
   // Only classes declared creatable from level data: an object name never
   // reaches any other class.
-  if (!cls || !cls->isDataClass() || !cls->canCreate())
-    throw gx::Error("Invalid class:" + className);
+  if (!cls || !cls->isDataClass() || !cls->canCreate()) {
+    const bool spaced = name.find_first_of(" \t\r\n") != std::string_view::npos;
+    throw gx::Error("Invalid class:" + className + " (" + where +
+                    (spaced ? "; the name holds white space" : "") + ")");
+  }
   return cls;
 }
 
-gx::Ref<gx::GxSprite> TiledLoader::createEntity(const gx::Class* cls, gx::Args args) const {
+gx::Ref<gx::GxSprite> TiledLoader::createEntity(const pugi::xml_node& object, const gx::Class* cls,
+                                                gx::Args args) const {
+  const auto invalid = [&] {
+    return gx::Error("Invalid class:" + cls->name() + " (" + label(object) + ")");
+  };
   gx::Ref<gx::Object> made;
   try {
     made = cls->create(args);
   } catch (const gx::ArgumentCountError&) {
-    throw gx::Error("Invalid class:" + cls->name());
+    throw invalid();
   }
   auto* sprite = dynamic_cast<gx::GxSprite*>(made.get());
-  if (!sprite || !dynamic_cast<ent::Entity*>(sprite))
-    throw gx::Error("Invalid class:" + cls->name());
+  if (!sprite || !dynamic_cast<ent::Entity*>(sprite)) throw invalid();
   return gx::Ref<gx::GxSprite>(sprite);
 }
 
@@ -392,20 +438,21 @@ void TiledLoader::addPlayers(const pugi::xml_node& object, const gx::Class* cls,
   const auto& setups = menu::multi::MultiMenu::setups;
   if (setups.size() <= 1) {
     const std::vector<Dynamic> args{"quelbrand", Dynamic(Reg::singlePlayerGP), x, y};
-    finalizeEnt(object, createEntity(cls, args), x, y);
+    finalizeEnt(object, createEntity(object, cls, args), x, y);
     return;
   }
   for (std::size_t i = 0; i < setups.size(); ++i) {
     const gx::Ref<menu::multi::PlayerSetup> setup = setups[i];
     if (!setup || !setup->joined) continue;
     const std::vector<Dynamic> args{setup->asset, Dynamic(setup->gp), x, y};
-    finalizeEnt(object, createEntity(cls, args), x, y);
+    finalizeEnt(object, createEntity(object, cls, args), x, y);
   }
 }
 
 void TiledLoader::finalizeEnt(const pugi::xml_node& node, const gx::Ref<gx::GxSprite>& entity,
                               std::int32_t x, std::int32_t y) {
-  entity->ID = gx::parseDecimalIntPrefix(requireAttribute(node, "id"));
+  const std::string where = label(node);
+  entity->ID = gx::parseDecimalIntPrefix(requireAttribute(node, "id", where));
   // The object point becomes the horizontal centre, and the bottom edge
   // rests on the top of the grid row that holds the point (the remainder
   // keeps the sign of y, as the levels were laid out).
@@ -415,11 +462,13 @@ void TiledLoader::finalizeEnt(const pugi::xml_node& node, const gx::Ref<gx::GxSp
   entity->set_x(gx::toInt(std::floor(left + 0.5)));
   entity->set_y(gx::toInt(std::floor(top + 0.5)));
   entities.push_back(entity);
-  eachElement(childElement(node, "properties"), "property",
-              [&entity](const pugi::xml_node& property) {
-                writeField(*entity, property.attribute("name").value(),
-                           parseValue(property.attribute("value").value()));
-              });
+  eachElement(
+      childElement(node, "properties"), "property",
+      [&entity, &where](const pugi::xml_node& property) {
+        const std::string name(requireAttribute(property, "name", "of " + where));
+        const std::string value(propertyValue(property, "property \"" + name + "\" of " + where));
+        writeField(*entity, name, parseValue(value), where);
+      });
   dynamic_cast<ent::Entity&>(*entity).doneSetup();
 }
 
@@ -434,9 +483,10 @@ bool TiledLoader::isDigit(std::string_view text) {
   return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
 
-void TiledLoader::writeField(gx::GxSprite& entity, const std::string& name, const Dynamic& value) {
+void TiledLoader::writeField(gx::GxSprite& entity, const std::string& name, const Dynamic& value,
+                             const std::string& where) {
   const gx::Class* cls = entity.getClass();
-  if (!cls || !cls->isDataField(name)) throw gx::Error("Invalid field:" + name);
+  if (!cls || !cls->isDataField(name)) throw invalidField(name, where);
   Dynamic converted;
   switch (cls->getProperty(entity, name).kind()) {
     case Dynamic::Kind::Bool:
@@ -460,7 +510,7 @@ void TiledLoader::writeField(gx::GxSprite& entity, const std::string& name, cons
       converted = value.toString();
       break;
     default:
-      throw gx::Error("Invalid field:" + name);
+      throw invalidField(name, where);
   }
   cls->setProperty(entity, name, converted);
 }

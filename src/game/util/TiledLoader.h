@@ -30,6 +30,13 @@ namespace game::util {
 // entity per level object. It reads only the TMX subset the levels use and
 // ignores every other element and attribute.
 //
+// A map the game cannot read right is refused, naming what it cannot read:
+// another orientation or tile size than orthogonal 16 x 16, no forest
+// tileset, layers inside group layers, cells that are no forest tile (the
+// editor's flipped tiles among them; the game never draws a tile flipped), a
+// background colour that is no colour. Cell values count from the forest
+// tileset's firstgid. Every refusal that concerns an object names it.
+//
 // Level text may come from outside the executable, so reading it is bounded:
 // the text's size, the number of tile layers, their cells (each and all
 // together) and the number of objects are limited, numbers are read by fixed
@@ -68,7 +75,8 @@ class TiledLoader : public gx::Object {
   // number or a number of 0 or less is an empty cell); notes which kinds of
   // tile occur.
   std::vector<std::int32_t> CSVToArray(std::string_view csv, std::int32_t firstGid);
-  // "#rrggbb" to opaque 0xFFrrggbb; the first character is dropped unread.
+  // "#rrggbb" and "#aarrggbb" to opaque 0xFFrrggbb; the first character is
+  // dropped unread.
   static std::int32_t convertColor(std::string_view text);
   void setCollision(gx::tile::GxTilemap* tilemap);
   // Grass, lava-range and snow caps above the ground tiles, one random pick
@@ -121,19 +129,27 @@ class TiledLoader : public gx::Object {
   // refused, naming its form.
   static void checkTileData(const pugi::xml_node& data, const std::string& layer);
   // Sizes, forms and cell counts of every tile layer, and their limits.
-  static void checkTileLayers(const pugi::xml_node& map);
-  // One tile layer's size, form and cell count; number counts from 1.
-  static void checkTileLayer(const pugi::xml_node& layer, std::int32_t number);
+  void checkTileLayers(const pugi::xml_node& map) const;
+  // One tile layer's size, form, cell count and cells; number counts from 1.
+  void checkTileLayer(const pugi::xml_node& layer, std::int32_t number) const;
   // Width and height in cells (unreadable or negative: 0), within the limit.
   static std::pair<std::int32_t, std::int32_t> layerSize(const pugi::xml_node& layer);
   // Cells of CSV text: its pieces, none when it is blank.
   static std::int64_t countCsvCells(std::string_view csv);
-  gx::Ref<gx::GxSprite> createEntity(const gx::Class* cls, gx::Args args) const;
+  gx::Ref<gx::GxSprite> createEntity(const pugi::xml_node& object, const gx::Class* cls,
+                                     gx::Args args) const;
+  // How messages name the object.
+  std::string label(const pugi::xml_node& object) const;
   void addPlayers(const pugi::xml_node& object, const gx::Class* cls, std::int32_t x,
                   std::int32_t y);
   // Writes one level property into the entity's field, converted to the
-  // field's type.
-  static void writeField(gx::GxSprite& entity, const std::string& name, const gx::Dynamic& value);
+  // field's type; `where` names the object in an error.
+  static void writeField(gx::GxSprite& entity, const std::string& name, const gx::Dynamic& value,
+                         const std::string& where);
+
+  // While a text is read: the text, and the gid of the forest sheet's tile 0.
+  std::string_view text_;
+  std::int32_t firstGid_ = 1;
 };
 
 }  // namespace game::util

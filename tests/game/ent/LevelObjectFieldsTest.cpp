@@ -137,7 +137,7 @@ TEST_F(LevelObjectFieldsRefusal, AFieldTheClassDoesNotOfferRefusesTheLevel) {
     const std::string error = levelError(gametest::tmx(
         gametest::layer(2, 1, "6,6") + "\n" +
         gametest::objects(gametest::object(object, "8", "8", 1, property(field, "1")))));
-    EXPECT_EQ(error, "Invalid field:" + field) << object;
+    EXPECT_EQ(error, "Invalid field:" + field + " (object 1 \"" + object + "\")") << object;
   }
 }
 

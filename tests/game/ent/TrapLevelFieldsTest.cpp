@@ -81,12 +81,12 @@ TEST_F(TrapLevelFieldsTest, FieldsALevelMayNotSetAreRefused) {
   };
   for (const auto& [name, field] : cases)
     EXPECT_EQ(levelError(tmx(objects(object(name, "40", "40", 1, property(field, "1"))))),
-              "Invalid field:" + field)
+              "Invalid field:" + field + " (object 1 \"" + name + "\")")
         << name;
   // The parts that traps build are never made from a level.
   for (const char* part : {"FlamePitMarker", "FlamePitFlame", "ElevatorSupport"})
     EXPECT_EQ(levelError(tmx(objects(object(part, "40", "40", 1)))),
-              std::string("Invalid class:ent.") + part);
+              std::string("Invalid class:ent.") + part + " (object 1 \"" + part + "\")");
 }
 
 }  // namespace

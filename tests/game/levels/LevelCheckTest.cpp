@@ -58,6 +58,7 @@ void PrintTo(const Broken& c, std::ostream* out) {
 
 class LevelCheckTest : public gametest::LevelFixture,
                        public ::testing::WithParamInterface<Broken> {};
+class LevelCheckFormTest : public gametest::LevelFixture {};
 
 TEST_P(LevelCheckTest, NamesWhatIsWrong) {
   const std::string found = joined(LevelCheck::problems("Test", GetParam().text));
@@ -78,34 +79,50 @@ std::string teleporter(const std::string& colour, int id) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelCheckTest,
-    ::testing::Values(Broken{"Sound", level(SPAWN + EXIT), ""},
-                      Broken{"NoSpawn", level(EXIT), "0 \"Spawn\" objects, not one"},
-                      Broken{"TwoSpawns", level(SPAWN + EXIT + object("Spawn", "24", "24", 3)),
-                             "2 \"Spawn\" objects"},
-                      Broken{"NoExit", level(SPAWN), "no exit and no boss"},
-                      // The default colour counts as green.
-                      Broken{"LoneTeleporter",
-                             level(SPAWN + EXIT + teleporter("green", 3) + teleporter("", 4) +
-                                   teleporter("green", 5)),
-                             "3 teleporters of colour \"green\", not two"},
-                      Broken{"TileBeyondTheSheet",
-                             level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,31\n6,6,6,6,6,6"),
-                             "1 cells are outside the tile sheet (first: \"31\")"},
-                      Broken{"CellThatIsNoNumber",
-                             level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,x\n6,6,6,6,6,6"),
-                             "outside the tile sheet"},
-                      Broken{"TooFewCells", level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n6,6,6,6,6,6"),
-                             "holds 12 cells, not 6 x 3"},
-                      Broken{"NoTime", level(SPAWN + EXIT, property("rain", "")), "positive"},
-                      Broken{"ZeroTime", level(SPAWN + EXIT, property("time", "0")), "positive"},
-                      Broken{"UnknownProperty", level(SPAWN + EXIT, TIME + property("wind", "3")),
-                             "unknown map property \"wind\""},
-                      Broken{"ObjectsBeforeTiles",
-                             tmx(objects(SPAWN + EXIT) + "\n" + layer(6, 3, GROUND), TIME),
-                             "one tile layer, then one object layer"},
-                      Broken{"UnknownObject", level(SPAWN + EXIT + object("Dragon", "40", "24", 3)),
-                             "the loader fails: Invalid class:"}),
+    ::testing::Values(
+        Broken{"Sound", level(SPAWN + EXIT), ""},
+        Broken{"NoSpawn", level(EXIT), "the loader fails: level has no Spawn object"},
+        Broken{"TwoSpawns", level(SPAWN + EXIT + object("Spawn", "24", "24", 3)),
+               "the loader fails: level has 2 Spawn objects"},
+        Broken{"NoExit", level(SPAWN), "no exit and no boss"},
+        // The default colour counts as green.
+        Broken{"LoneTeleporter",
+               level(SPAWN + EXIT + teleporter("green", 3) + teleporter("", 4) +
+                     teleporter("green", 5)),
+               "3 teleporters of colour \"green\", not two"},
+        Broken{"TileBeyondTheSheet",
+               level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,31\n6,6,6,6,6,6"),
+               "the loader fails: tile layer 1, column 5, row 1: 31 is no tile"},
+        Broken{"CellThatIsNoNumber",
+               level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,x\n6,6,6,6,6,6"),
+               "the loader fails: tile layer 1, column 5, row 1: \"x\" is no tile number"},
+        Broken{"TooFewCells", level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n6,6,6,6,6,6"),
+               "the loader fails: tile layer 1 has 12 cells, not 6 x 3 = 18"},
+        Broken{"NoTime", level(SPAWN + EXIT, property("rain", "")), "positive"},
+        Broken{"ZeroTime", level(SPAWN + EXIT, property("time", "0")), "positive"},
+        Broken{"UnknownProperty", level(SPAWN + EXIT, TIME + property("wind", "3")),
+               "unknown map property \"wind\""},
+        Broken{"ObjectsBeforeTiles", tmx(objects(SPAWN + EXIT) + "\n" + layer(6, 3, GROUND), TIME),
+               "one tile layer, then one object layer"},
+        Broken{"UnknownObject", level(SPAWN + EXIT + object("Dragon", "40", "24", 3)),
+               "the loader fails: Invalid class:"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+
+// A file the loader refuses gets the loader's line and nothing else: a
+// base64 layer read as CSV was one "cell outside the tile sheet" holding the
+// whole encoded text.
+TEST_F(LevelCheckFormTest, AFileTheLoaderRefusesGetsTheLoadersLineAlone) {
+  const std::string csvOnly = "; only CSV tile data is read";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"base64.tmx", "tile layer 1 is in base64 encoding" + csvOnly},
+      {"base64-zlib.tmx", "tile layer 1 is in base64 encoding with zlib compression" + csvOnly},
+  };
+  for (const auto& [file, error] : cases)
+    EXPECT_EQ(
+        LevelCheck::problems("Test", gametest::slurp(KESTRANE_TEST_DATA "/levels/editor/" + file)),
+        std::vector<std::string>{"the loader fails: " + error})
+        << file;
+}
 
 // What no level builds, by object name; levels are (title, text).
 class LevelInventoryTest : public gametest::LevelFixture {

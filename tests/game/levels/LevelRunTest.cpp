@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/PlayFixture.h"
+#include "game/Translation.h"
 #include "game/ent/ObjectLevel.h"
 #include "game/util/LevelFixture.h"
 #include "levels/InputPlan.h"
+#include "levels/LevelFile.h"
 #include "levels/LevelRun.h"
+#include "levels/LevelSession.h"
 #include "levels/Recorder.h"
 #include "levels/Solver.h"
 
@@ -19,6 +26,7 @@ using gametest::drawnLevel;
 using levels::InputPlan;
 using levels::LevelRun;
 using levels::RunResult;
+namespace fs = std::filesystem;
 
 class LevelRunTest : public gametest::LevelFixture {
  protected:
@@ -137,6 +145,52 @@ TEST_F(LevelRunTest, TheWizardsExitIsFollowedToTheEnding) {
 
 TEST_F(LevelRunTest, ALevelThatCannotBeBuiltIsSaid) {
   EXPECT_EQ(play("<map").end, RunResult::End::NOT_BUILT);
+}
+
+// A map made new in the editor (forest tileset, background colour, spawn,
+// exit and time) plays: the hero runs into the exit by itself.
+TEST_F(LevelRunTest, AMapMadeNewInTheEditorPlays) {
+  const RunResult r = LevelRun::play(
+      "New", gametest::slurp(KESTRANE_TEST_DATA "/levels/editor/new-level.tmx"), "1\n");
+  EXPECT_TRUE(r.inTime()) << r.describe();
+  EXPECT_EQ(r.limit, 5);
+}
+
+// A time limit far beyond any play: the frames a play may run stay an int,
+// and a level with no exit says so rather than a distance.
+TEST_F(LevelRunTest, AHugeTimeLimitAndNoExitAreSaidPlainly) {
+  const std::vector<std::string> noExit = {"..........", ".S........", "##########"};
+  const RunResult r = LevelRun::play(
+      "Test", drawnLevel(noExit, R"(<property name="time" value="1e300"/>)"), "1\n", 0, 30);
+  EXPECT_EQ(r.limit, 1e300);
+  EXPECT_EQ(r.end, RunResult::End::OUT_OF_FRAMES) << r.describe();
+  EXPECT_EQ(r.frames, 31);  // ended by the stall, not by a frame count out of range
+  EXPECT_EQ(r.exitDistance(), "no exit appeared");
+  RunResult near;
+  near.closest = 12.7;
+  EXPECT_EQ(near.exitDistance(), "12 px from the exit");
+}
+
+// The texts hints, menus and the end comic show are there, as in the game:
+// the tools printed "Can't find key" for them.
+TEST_F(LevelRunTest, ALevelPlayedByTheToolsHasTheGamesTexts) {
+  levels::LevelSession session("Test", drawnLevel(FLAT));
+  ASSERT_NE(session.play(), nullptr);
+  for (const char* key : {"HINT_0", "END_1", "END_5", "PRE_LEVEL_HELP_MULTI"})
+    EXPECT_TRUE(game::Translation::get(key).has_value()) << key;
+}
+
+TEST(LevelFileTest, AnEmptyFileIsNotAMissingOne) {
+  const fs::path root =
+      fs::temp_directory_path() / ("kestrane-levelfile-" + std::to_string(getpid()));
+  fs::create_directories(root / "assets" / "data");
+  std::ofstream(root / "assets" / "data" / "Empty.tmx").close();
+  const auto empty = levels::LevelFile::named(root, "Empty");
+  const auto missing = levels::LevelFile::named(root, "Missing");
+  EXPECT_EQ(empty.text(), "");
+  EXPECT_EQ(empty.whyNoText(), "the level file at " + empty.path.string() + " is empty");
+  EXPECT_EQ(missing.whyNoText(), "no level file at " + missing.path.string());
+  fs::remove_all(root);
 }
 
 // The solver jumps the gap, and what it writes replays to the exit.

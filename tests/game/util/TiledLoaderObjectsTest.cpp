@@ -206,18 +206,20 @@ TEST_F(TiledLoaderObjectsTest, OnlyTheFieldsAClassDeclaresCanBeSet) {
   for (const char* name : {"secret", "x", "ID", "affected", "extra", "destroy", "no such"}) {
     const std::string bad =
         object("test.Probe", "0", "0", 2, property("count", "1") + property(name, "1"));
-    EXPECT_EQ(errorOf(objects(good + bad)), std::string("Invalid field:") + name);
+    EXPECT_EQ(errorOf(objects(good + bad)),
+              std::string("Invalid field:") + name + " (object 2 \"test.Probe\")");
     // Every object is checked before any is made: not even the good one was.
     EXPECT_TRUE(journal.empty()) << name;
   }
-  EXPECT_EQ(errorOf(objects(object("test.Hidden", "0", "0", 1))), "Invalid class:ent.test.Hidden");
+  EXPECT_EQ(errorOf(objects(object("test.Hidden", "0", "0", 1))),
+            "Invalid class:ent.test.Hidden (object 1 \"test.Hidden\")");
   EXPECT_EQ(errorOf(objects(object("test.NoEntity", "0", "0", 1))),
-            "Invalid class:ent.test.NoEntity");
+            "Invalid class:ent.test.NoEntity (object 1 \"test.NoEntity\")");
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(errorOf(objects(object("test.Probe", "0", "0", 1, "<property name=\"count\"/>"))),
-            "property is missing attribute value");
+            "property is missing attribute value (property \"count\" of object 1 \"test.Probe\")");
   EXPECT_EQ(errorOf(objects(object("test.Probe", "0", "0", 1, "<property value=\"1\"/>"))),
-            "property is missing attribute name");
+            "property is missing attribute name (of object 1 \"test.Probe\")");
 }
 
 // Objects are counted over the whole file before any is made: a file of too
@@ -322,7 +324,7 @@ TEST_F(TiledLoaderObjectsTest, SpawnMakesTheSinglePlayersHero) {
     EXPECT_EQ(hero->ID, 12);
   }
   EXPECT_EQ(levelError(tmx(objects(object("Spawn", "0", "0", 1, property("affected", "false"))))),
-            "Invalid field:affected");
+            "Invalid field:affected (object 1 \"Spawn\")");
 }
 
 TEST_F(TiledLoaderObjectsTest, SpawnMakesOneHeroPerJoinedPlayerInLobbyOrder) {

@@ -53,15 +53,26 @@ TEST_F(TiledLoaderTest, MapPropertiesGiveTimeAndFlags) {
   EXPECT_EQ(load(level("", ""))->time, 0);
 }
 
+// The editor writes #rrggbb, and #aarrggbb when alpha is not full; the
+// background is opaque either way.
 TEST_F(TiledLoaderTest, BackgroundColourIsOpaque) {
   const std::map<std::string, std::uint32_t> cases = {
-      {"#597dce", 0xFF597DCE}, {"#000000", 0xFF000000}, {"#ffffff", 0xFFFFFFFF},
-      {"#FFFFFF", 0xFFFFFFFF}, {"", 0xFF000000},        {"#", 0xFF000000},
-      {"#zz1234", 0xFF000000}, {"x0000ff", 0xFF0000FF}, {"#12 34", 0xFF000012},
+      {"#597dce", 0xFF597DCE},   {"#000000", 0xFF000000},   {"#ffffff", 0xFFFFFFFF},
+      {"#FFFFFF", 0xFFFFFFFF},   {"#80597dce", 0xFF597DCE}, {"#00000000", 0xFF000000},
+      {"#ff123456", 0xFF123456}, {"#7fFFFFFF", 0xFFFFFFFF},
   };
   for (const auto& [text, color] : cases)
     EXPECT_EQ(static_cast<std::uint32_t>(load(level("", "", text))->bgColor), color) << text;
   EXPECT_EQ(static_cast<std::uint32_t>(TiledLoader::convertColor("#-00001")), 0xFF000000);
+  EXPECT_EQ(static_cast<std::uint32_t>(TiledLoader::convertColor("x0000ff")), 0xFF0000FF);
+
+  // What is no colour is refused, not read as some colour.
+  for (const std::string text :
+       {"blue", "", "#", "#zz1234", "x0000ff", "#12 34", "#1234567", "#597dce ", "#0x1234"})
+    EXPECT_EQ(
+        errorOf(level("", "", text)),
+        "map backgroundcolor \"" + text + "\" is no colour; the editor writes #rrggbb or #aarrggbb")
+        << text;
 }
 
 TEST_F(TiledLoaderTest, CsvPiecesBecomeTileValuesAndNoteTheKindsOfTile) {
@@ -226,19 +237,34 @@ TEST_F(TiledLoaderTest, BadFilesGiveTheirErrors) {
   const std::map<std::string, std::string> cases = {
       {"<level/>", "Document is missing element map"},
       {R"(<map backgroundcolor="#000000"/>)", "map is missing element properties"},
-      {"<map><properties/></map>", "map is missing attribute backgroundcolor"},
-      {tmx("", R"(<property value="1"/>)"), "property is missing attribute name"},
-      {tmx("", R"(<property name="time"/>)"), "property is missing attribute value"},
+      {"<map><properties/></map>",
+       "map is missing attribute backgroundcolor (the editor leaves it out by default; set "
+       "Background Color in Map > Map Properties)"},
+      {tmx("", R"(<property value="1"/>)"), "property is missing attribute name (a map property)"},
+      {tmx("", R"(<property name="time"/>)"),
+       "property is missing attribute value (map property \"time\")"},
       {level(R"(<layer height="2"><data>1</data></layer>)"), "layer is missing attribute width"},
       {level(R"(<layer width="2"><data>1</data></layer>)"), "layer is missing attribute height"},
-      {tmx(objects(R"(<object id="1" x="0" y="0"/>)")), "object is missing attribute name"},
-      {tmx(objects(R"(<object id="1" name="Spawn" y="0"/>)")), "object is missing attribute x"},
-      {tmx(objects(R"(<object id="1" name="Spawn" x="0"/>)")), "object is missing attribute y"},
-      {tmx(objects(R"(<object name="Spawn" x="0" y="0"/>)")), "object is missing attribute id"},
-      {tmx(objects(object("Nothing", "0", "0", 1))), "Invalid class:ent.Nothing"},
-      {tmx(objects(object("EntGroup", "0", "0", 1))), "Invalid class:ent.EntGroup"},
-      {tmx(objects(object("char.Char", "0", "0", 1))), "Invalid class:ent.char.Char"},
-      {tmx(objects(object("../Reg", "0", "0", 1))), "Invalid class:ent.../Reg"},
+      // An object is named by its id and name, or else by its line.
+      {tmx(objects(R"(<object id="1" x="0" y="0"/>)")),
+       "object is missing attribute name (object 1 at line 5)"},
+      {tmx(objects(R"(<object id="1" name="Spawn" y="0"/>)")),
+       "object is missing attribute x (object 1 \"Spawn\")"},
+      {tmx(objects(R"(<object id="1" name="Spawn" x="0"/>)")),
+       "object is missing attribute y (object 1 \"Spawn\")"},
+      {tmx(objects(R"(<object name="Spawn" x="0" y="0"/>)")),
+       "object is missing attribute id (object \"Spawn\" at line 5)"},
+      {tmx(objects(object("Nothing", "0", "0", 1))),
+       "Invalid class:ent.Nothing (object 1 \"Nothing\")"},
+      {tmx(objects(object("EntGroup", "0", "0", 1))),
+       "Invalid class:ent.EntGroup (object 1 \"EntGroup\")"},
+      {tmx(objects(object("char.Char", "0", "0", 1))),
+       "Invalid class:ent.char.Char (object 1 \"char.Char\")"},
+      {tmx(objects(object("../Reg", "0", "0", 1))),
+       "Invalid class:ent.../Reg (object 1 \"../Reg\")"},
+      // White space in a name the message would not show otherwise.
+      {tmx(objects(object("Spawn ", "0", "0", 3))),
+       "Invalid class:ent.Spawn  (object 3 \"Spawn \"; the name holds white space)"},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(errorOf(text), error) << text;
   for (const char* text : {"<map", "", "<map></level>", "<map><!-- </map>"})
@@ -318,9 +344,10 @@ TEST_F(TiledLoaderTest, LevelsThatWouldBeBrokenAreRefusedEachWithItsOwnMessage) 
       {tmx(ground), "level has no Spawn object"},
       {tmx(ground + objects("")), "level has no Spawn object"},
       {level(ground + objects(object("Spawn", "40", "16", 1))),
-       "level has 2 Spawn objects; one is allowed"},
+       "level has 2 Spawn objects (object 1 \"Spawn\", object 9999 \"Spawn\"); one is allowed"},
       {level(objects(object("char.qb.Quelbrand", "40", "16", 1))),
-       "Invalid class:ent.char.qb.Quelbrand (the hero comes only from Spawn)"},
+       "Invalid class:ent.char.qb.Quelbrand (object 1 \"char.qb.Quelbrand\"; the hero comes only "
+       "from Spawn)"},
       {level(ground, R"(<property name="time" value="soon"/>)"), notPositive},
       {level(ground, R"(<property name="time" value="nan"/>)"), notPositive},
       {level(ground, R"(<property name="time" value="1e999"/>)"), notPositive},
