@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -110,6 +111,9 @@ class Lib {
 
   // A line on standard output.
   static void trace(const std::string& text);
+  // The text with every byte outside printable ASCII written as \xNN, for
+  // lines that quote what a file or a user gave.
+  static std::string printable(std::string_view text);
   // Shows a fatal error: always on standard error, and in a message box when
   // there is a display to show it on.
   static void showFatalError(const std::string& title, const std::string& message);

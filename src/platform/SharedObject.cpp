@@ -48,17 +48,24 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-// Moves an unreadable slot file aside under a name no other file has.
-void keepAside(const std::string& path) {
+// Moves an unreadable slot file aside under a name no other file has, and
+// says so in words a player follows, the technical reason last.
+void keepAside(const std::string& path, const std::string& reason) {
+  const std::string why = "Technical reason: " + Lib::printable(reason);
   std::error_code ec;
   for (int i = 1; i < 1000; ++i) {
     std::string to = path + ".bad" + (i == 1 ? std::string() : gx::formatInt(i));
     if (fs::exists(to, ec)) continue;
     fs::rename(path, to, ec);
     if (ec) break;
+    Lib::trace(
+        "The save file could not be read, so the progress and settings kept in it start "
+        "again. The old file was kept as " +
+        fs::path(to).lexically_normal().string() + ". " + why);
     return;
   }
-  throw gx::Error("Cannot keep the unreadable file " + path);
+  throw gx::Error("The save file " + fs::path(path).lexically_normal().string() +
+                  " could not be read, nor moved aside; nothing is saved while it stays. " + why);
 }
 
 #ifndef _WIN32
@@ -222,16 +229,19 @@ gx::Ref<SharedObject> SharedObject::getLocal(const std::string& name, Codec code
   } else if (ec && st.type() != fs::file_type::not_found) {
     throw gx::Error("Cannot open " + so->path_ + ": " + ec.message());
   }
-  if (text.empty() && !tooLarge) {
+  if (!fs::exists(st)) {
     so->data = gx::make<gx::Record>();
     return so;
   }
+  // Every write leaves a whole text, never an empty file: an empty one is
+  // damage (a full disk, a cut power supply), and starting afresh over it
+  // without a word would lose the progress at the next save.
   try {
-    if (tooLarge) throw gx::Error("File too large");
+    if (tooLarge) throw gx::Error("the file is too large");
+    if (text.empty()) throw gx::Error("the file is empty");
     so->data = so->codec_.read(text);
   } catch (const std::exception& e) {
-    Lib::trace(std::string("Could not unserialize SharedObject: ") + e.what());
-    keepAside(so->path_);
+    keepAside(so->path_, e.what());
     so->data = gx::make<gx::Record>();
   }
   return so;

@@ -21,8 +21,9 @@ enum class SharedObjectFlushStatus { FLUSHED, PENDING };
 // process's own, created exclusively and never through a link), put on disk,
 // then renamed over the old one, so a crash during a write leaves the previous
 // file whole and two writers never share a temporary file. A file that cannot be
-// read is moved aside (<name>.sol.bad, or .bad2, .bad3 ... when taken) before
-// the slot starts empty, so a later write never destroys it.
+// read, an empty one included, is moved aside (<name>.sol.bad, or .bad2,
+// .bad3 ... when taken) before the slot starts empty, so a later write never
+// destroys it; one line on standard output says so.
 class SharedObject : public gx::Object {
  public:
   struct Codec {
@@ -37,8 +38,9 @@ class SharedObject : public gx::Object {
   static constexpr std::size_t MAX_FILE_SIZE = std::size_t{64} << 20;
 
   // Opens a slot: data is what the slot file holds, or a new empty record
-  // when there is no file or it cannot be read (a trace line on standard
-  // output then says why).
+  // when there is no file or it cannot be read (a line on standard output
+  // then says that progress starts again, where the old file was kept, and
+  // why, bytes outside printable ASCII escaped).
   // Throws gx::Error when the store cannot be opened: an unusable name (empty,
   // or holding "/", "\\", ".." or NUL), no storage directory, or a file that
   // cannot be read or moved aside.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -162,6 +163,22 @@ TEST_F(RegTest, ADamagedSlotStartsWithTheDefaultsAndIsKept) {
   EXPECT_EQ(gametest::slurp(slot("quelbrand").string() + ".bad"), "this is no save file");
 }
 
+// An empty slot file once read as a fresh slot: the progress was gone without
+// a word and the next save buried the file. It is damage like any other.
+TEST_F(RegTest, AnEmptySlotIsKeptAsideAndToldOnce) {
+  gametest::spill(slot("quelbrand"), "");
+  testing::internal::CaptureStdout();
+  Reg::loadOpts();  // binds the slot several times
+  EXPECT_EQ(game::menu::LvlData::getTotal(), 0);
+  EXPECT_TRUE(game::menu::LvlData::setTotal(3));
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_NE(said.find("The save file could not be read"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  ASSERT_TRUE(gametest::fs::exists(slot("quelbrand").string() + ".bad"));
+  EXPECT_EQ(gametest::slurp(slot("quelbrand").string() + ".bad"), "");
+  EXPECT_EQ(game::menu::LvlData::getTotal(), 3);
+}
+
 TEST_F(RegTest, TheSlotMayHoldTheGamesSaveRecordsAndNoOtherClass) {
   game::AchievementsMgr::init();
   game::AchievementsMgr::instances[1]->crushDeaths = 7;
@@ -197,7 +214,10 @@ TEST_F(RegTest, ARecordInTheSlotsPlaceIsKeptAsideAndEverythingSavesAfterwards) {
   testing::internal::CaptureStdout();
   Reg::loadOpts();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Could not unserialize SharedObject: Invalid object\n");
+            "The save file could not be read, so the progress and settings kept in it start "
+            "again. The old file was kept as " +
+                (dir / "saves" / "quelbrand.sol.bad").string() +
+                ". Technical reason: Invalid object\n");
   EXPECT_EQ(gametest::slurp(slot("quelbrand").string() + ".bad"), text);
 
   Reg::zoom = 1;

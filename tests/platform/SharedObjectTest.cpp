@@ -107,7 +107,10 @@ TEST_F(SharedObjectTest, UnreadableFilesAreMovedAsideNeverOverwritten) {
   testing::internal::CaptureStdout();
   auto so = open("slot");
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Could not unserialize SharedObject: unreadable bad one\n");
+            "The save file could not be read, so the progress and settings kept in it start "
+            "again. The old file was kept as " +
+                (dir / "saves" / "slot.sol.bad").string() +
+                ". Technical reason: unreadable bad one\n");
   EXPECT_TRUE(so->data.asRecord()->fields().empty());
   std::ofstream(file("slot")) << "bad two";
   testing::internal::CaptureStdout();
@@ -116,6 +119,34 @@ TEST_F(SharedObjectTest, UnreadableFilesAreMovedAsideNeverOverwritten) {
   EXPECT_EQ(listing(), (std::vector<std::string>{"slot.sol.bad", "slot.sol.bad2"}));
   EXPECT_EQ(slurp(dir / "saves" / "slot.sol.bad"), "bad one");
   EXPECT_EQ(slurp(dir / "saves" / "slot.sol.bad2"), "bad two");
+}
+
+// No write ever leaves an empty file, so one is damage: kept aside and told,
+// once, as any unreadable file; the reason's raw bytes are escaped. A slot
+// with no file at all starts empty without a word.
+TEST_F(SharedObjectTest, AnEmptyFileIsDamageAndRawBytesInTheReasonAreEscaped) {
+  fs::create_directories(dir / "saves");
+  std::ofstream(file("empty")).flush();
+  testing::internal::CaptureStdout();
+  auto so = open("empty");
+  open("empty");  // the next opening finds no file and says nothing
+  open("never");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "The save file could not be read, so the progress and settings kept in it start "
+            "again. The old file was kept as " +
+                (dir / "saves" / "empty.sol.bad").string() +
+                ". Technical reason: the file is empty\n");
+  EXPECT_TRUE(so->data.asRecord()->fields().empty());
+  EXPECT_TRUE(fs::exists(dir / "saves" / "empty.sol.bad"));
+  EXPECT_FALSE(fs::exists(file("empty")));
+
+  std::ofstream(file("raw"), std::ios::binary) << "bad\x01\xC3\xA9\x7F\\ok";
+  testing::internal::CaptureStdout();
+  open("raw");
+  const std::string line = testing::internal::GetCapturedStdout();
+  EXPECT_NE(line.find("Technical reason: unreadable bad\\x01\\xC3\\xA9\\x7F\\ok\n"),
+            std::string::npos)
+      << line;
 }
 
 // The temporary file is one of this process's own, made where nothing is:

@@ -8,7 +8,10 @@
 #include "game/menu/UIButton.h"
 #include "game/menu/UIText.h"
 #include "game/menu/multi/FlyText.h"
+#include "game/menu/multi/MultiMenu.h"
+#include "game/menu/multi/PlayerSetup.h"
 #include "game/util/GamePad.h"
+#include "game/util/KeyBinding.h"
 #include "game/util/KeyLabel.h"
 #include "gx/GxGInput.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -97,8 +100,8 @@ void KeybindUI::listenFor(std::int32_t action) {
   currentlySetting = action;
 }
 
-gx::Ref<multi::FlyText> KeybindUI::message(const char* key, bool immediateFlyAway) {
-  auto msg = gx::make<multi::FlyText>(text(key), nullptr, 0, immediateFlyAway);
+gx::Ref<multi::FlyText> KeybindUI::message(const std::string& line, bool immediateFlyAway) {
+  auto msg = gx::make<multi::FlyText>(line, nullptr, 0, immediateFlyAway);
   add(msg);
   // Centred on the span of the jump and stop-right rows.
   const double bottom = btnStopRight->y + btnStopRight->get_height();
@@ -109,7 +112,7 @@ gx::Ref<multi::FlyText> KeybindUI::message(const char* key, bool immediateFlyAwa
 
 void KeybindUI::startListening() {
   waitingForBind = true;
-  curMsg = message("CTRL_BIND", false);
+  curMsg = message(text("CTRL_BIND"), false);
 }
 
 void KeybindUI::stopListeningForBinds() {
@@ -118,7 +121,7 @@ void KeybindUI::stopListeningForBinds() {
 
 void KeybindUI::onResetBtn() {
   if (gp) gp->resetControls();
-  if (!curResetMsg || !curResetMsg->exists) curResetMsg = message("CTRL_RESET_MSG", true);
+  if (!curResetMsg || !curResetMsg->exists) curResetMsg = message(text("CTRL_RESET_MSG"), true);
 }
 
 void KeybindUI::update() {
@@ -140,7 +143,34 @@ void KeybindUI::update() {
     else
       curMsg->setImmediatelyFlyAway(true);
   }
+  // Another player's key is refused: taking it would make one press move
+  // two players, and a swap would change that player's keys behind his back.
+  if (const std::int32_t owner = playerHolding(key); owner >= 0) {
+    if (!curTakenMsg || !curTakenMsg->exists) curTakenMsg = message(takenText(owner), true);
+    return;
+  }
   bind(key);
+}
+
+std::int32_t KeybindUI::playerHolding(const std::string& key) const {
+  const auto& setups = multi::MultiMenu::setups;
+  for (std::int32_t i = 0; i < PLAYERS; ++i) {
+    if (i == gp->idx) continue;
+    const auto slot = static_cast<std::size_t>(i);
+    // The lobby's mapping while its players exist, else the keys the lobby
+    // would give that player.
+    const bool live = slot < setups.size() && setups[slot] && setups[slot]->gp;
+    gx::Ref<util::KeyBinding> keys = live ? setups[slot]->gp->keys : util::GamePad::savedKeys(i);
+    if (keys && keys->holds(key)) return i;
+  }
+  return -1;
+}
+
+std::string KeybindUI::takenText(std::int32_t player) {
+  std::string line = text("CTRL_KEY_TAKEN");
+  const std::size_t at = line.find("%s");
+  if (at != std::string::npos) line.replace(at, 2, std::to_string(player + 1));
+  return line;
 }
 
 void KeybindUI::bind(const std::string& key) {
@@ -160,7 +190,7 @@ void KeybindUI::destroy() {
   gp = nullptr;
   btnReset = btnStop = btnJump = btnStopRight = btnRestart = nullptr;
   labelStop = labelJump = labelStopRight = labelRestart = nullptr;
-  curMsg = curResetMsg = nullptr;
+  curMsg = curResetMsg = curTakenMsg = nullptr;
   GxSpriteGroup::destroy();
 }
 
@@ -180,6 +210,7 @@ void KeybindUI::registerClass() {
       .field("labelRestart", &KeybindUI::labelRestart)
       .field("curMsg", &KeybindUI::curMsg)
       .field("curResetMsg", &KeybindUI::curResetMsg)
+      .field("curTakenMsg", &KeybindUI::curTakenMsg)
       .field("waitingForBind", &KeybindUI::waitingForBind)
       .field("currentlySetting", &KeybindUI::currentlySetting)
       .method("onStopBtn", &KeybindUI::onStopBtn)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/menu/UIButton.h"
 #include "game/menu/UIText.h"
@@ -13,9 +14,10 @@ namespace game::menu {
 // One player's key binding panel: a button per action (stop, jump, stop
 // right, restart) with the bound key's name beside it, and Reset. A row's
 // button waits for the next released key and binds it; a key already bound
-// to another action is exchanged with it, so no key is bound twice. ENTER
-// and ESCAPE are never bound. A player with a controller cannot rebind.
-// Every change is saved by the player's GamePad at once.
+// to another action is exchanged with it, so no key is bound twice. A key of
+// another player is refused with a message naming that player. ENTER and
+// ESCAPE are never bound. A player with a controller cannot rebind. Every
+// change is saved by the player's GamePad at once.
 class KeybindUI : public gx::group::GxSpriteGroup {
   GX_CLASS(KeybindUI, gx::group::GxSpriteGroup)
  public:
@@ -23,6 +25,8 @@ class KeybindUI : public gx::group::GxSpriteGroup {
   static constexpr std::int32_t JUMP = 1;
   static constexpr std::int32_t STOPRIGHT = 2;
   static constexpr std::int32_t RESTART = 3;
+  // Player indices whose keys a binding must not take.
+  static constexpr std::int32_t PLAYERS = 4;
 
   void construct(const gx::Ref<util::GamePad>& gp = nullptr);
   void update() override;
@@ -50,6 +54,8 @@ class KeybindUI : public gx::group::GxSpriteGroup {
   gx::Ref<UIText> labelRestart;
   gx::Ref<multi::FlyText> curMsg;
   gx::Ref<multi::FlyText> curResetMsg;
+  // The message refusing another player's key.
+  gx::Ref<multi::FlyText> curTakenMsg;
   bool waitingForBind = false;
   std::int32_t currentlySetting = STOP;
 
@@ -57,8 +63,11 @@ class KeybindUI : public gx::group::GxSpriteGroup {
   gx::Ref<UIButton> rowButton(const char* key, void (KeybindUI::*handler)(), double x, double y);
   gx::Ref<UIText> besideLabel(const UIButton& button);
   void listenFor(std::int32_t action);
-  gx::Ref<multi::FlyText> message(const char* key, bool immediateFlyAway);
+  gx::Ref<multi::FlyText> message(const std::string& line, bool immediateFlyAway);
   void bind(const std::string& key);
+  // The other player index that has the key, or -1.
+  std::int32_t playerHolding(const std::string& key) const;
+  static std::string takenText(std::int32_t player);
 };
 
 }  // namespace game::menu

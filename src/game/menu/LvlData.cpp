@@ -1,5 +1,9 @@
 #include "game/menu/LvlData.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "game/Reg.h"
 #include "game/util/SaveFields.h"
 #include "gx/GxGFrontEnds.h"
@@ -29,7 +33,17 @@ std::int32_t LvlData::getTotal() {
   Reg::bindSave();
   std::optional<double> v = util::SaveFields::readNumber("total");
   if (!v || *v < 0) return 0;
-  return gx::toInt(*v);
+  // Bounded before the conversion: a total past the integer range would wrap
+  // to a negative number and lock every level.
+  const std::int32_t count = levelCount();
+  const double most = count > 0 ? count : std::numeric_limits<std::int32_t>::max();
+  return gx::toInt(std::min(*v, most));
+}
+
+std::int32_t LvlData::levelCount() {
+  const std::optional<std::string> text = platform::Assets::getText("assets/order.txt");
+  if (!text || text->empty()) return 0;
+  return static_cast<std::int32_t>(std::count(text->begin(), text->end(), '\n')) + 1;
 }
 
 bool LvlData::setTotal(std::int32_t n) {

@@ -22,8 +22,12 @@ class LvlData : public gx::Object {
   void load(const std::string& name, std::int32_t idx, std::int32_t total);
   void update(std::int32_t total);
 
-  // The saved total; absent, negative or not a number reads as 0.
+  // The saved total; absent, negative or not a number reads as 0, a fraction
+  // as its whole part, more than the number of levels as that number.
   static std::int32_t getTotal();
+  // The number of levels: the lines of the carried "assets/order.txt" (0
+  // when it is missing).
+  static std::int32_t levelCount();
   // Stores the total and writes the slot; the slot stays bound. False when
   // the slot could not be opened or written: the progress is not kept.
   static bool setTotal(std::int32_t n);

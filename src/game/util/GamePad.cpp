@@ -41,6 +41,13 @@ gx::Ref<GamePad> GamePad::forPlayer(std::int32_t index) {
   return pad;
 }
 
+gx::Ref<KeyBinding> GamePad::savedKeys(std::int32_t index) {
+  const auto defaults = defaultKeys(index);
+  auto keys = gx::make<KeyBinding>(index, defaults[0], defaults[1], defaults[2], defaults[3]);
+  keys->peek();
+  return keys;
+}
+
 void GamePad::load() {
   keys->load();
 }

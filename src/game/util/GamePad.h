@@ -37,6 +37,9 @@ class GamePad : public gx::Object {
   // Index 0 saves as the single player's entry, so it shares the single
   // player's key binding once that exists.
   static gx::Ref<GamePad> forPlayer(std::int32_t idx);
+  // The keys a player index has in the slot (its row's defaults where the
+  // slot has none), read without writing anything.
+  static gx::Ref<KeyBinding> savedKeys(std::int32_t idx);
 
   // The key binding's load and save (see KeyBinding).
   void load();

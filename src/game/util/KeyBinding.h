@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/Object.h"
+#include "runtime/Record.h"
 
 namespace game::util {
 
@@ -22,9 +23,15 @@ class KeyBinding : public gx::Object {
   void construct(std::int32_t idx, const std::string& stopKey, const std::string& jumpKey,
                  const std::string& stopRightKey, const std::string& electrocuteKey);
 
-  // Reads entry idx of "controls"; anything missing, null or not text leaves
-  // the key as it is.
+  // Reads entry idx of "controls", then writes the slot back. Anything
+  // missing or null leaves the key as it is; a value that names no key (not
+  // text, empty, unknown) gives that key its default, in the slot as well,
+  // with one line saying so.
   void load();
+  // Reads entry idx as load does, quietly, without writing the slot.
+  void peek();
+  // Whether one of the four keys is this key name, in any case.
+  bool holds(const std::string& key) const;
   // Writes the four keys into entry idx of "controls" (an array of four
   // entries, made anew when the slot has none or holds something else).
   // False when the slot could not be opened or written.
@@ -43,6 +50,13 @@ class KeyBinding : public gx::Object {
   std::string jumpKey;
   std::string stopRightKey;
   std::string electrocuteKey;
+
+ private:
+  // Entry idx of the bound slot's "controls", or null.
+  gx::Record* savedEntry() const;
+  // Takes the entry's keys; with repair, names that are no key are replaced
+  // in the entry as well, and told.
+  void readEntry(gx::Record& entry, bool repair);
 };
 
 }  // namespace game::util

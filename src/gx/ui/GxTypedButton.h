@@ -26,9 +26,11 @@ namespace gx::ui {
 // each frame from the mouse over each of its cameras, shown as the frame of
 // that index, and reported through four events: onOver, onOut, onDown and
 // onUp. onUp fires when the mouse button goes up (the stage's "mouseUp",
-// between frames) while the button is still pressed. The label, a sprite of
-// type T, is drawn on top with an offset and an alpha per state and shares
-// the button's scroll factor. Buttons stay fixed on the screen.
+// between frames) while the button is still pressed, or, for a press and
+// release that fell between the same two frames, in the frame that sees
+// both. The label, a sprite of type T, is drawn on top with an offset and an
+// alpha per state and shares the button's scroll factor. Buttons stay fixed
+// on the screen.
 template <class T>
 class GxTypedButton : public GxSprite {
   GX_CLASS(GxTypedButton, GxSprite)
@@ -116,6 +118,11 @@ class GxTypedButton : public GxSprite {
         mouse->getWorldPosition(camera.get(), _point);
         if (overlapsPoint(_point, true, camera.get())) {
           updateStatus(true, mouse->get_justPressed(), mouse->get_pressed());
+          // Pressed and released between two steps (a touchpad tap): the
+          // stage's release came before the press reached the button, so
+          // the click completes here, once.
+          if (mouse->get_justPressed() && mouse->get_justReleased() && status == PRESSED)
+            onUpHandler();
           return;
         }
       }

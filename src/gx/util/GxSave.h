@@ -30,8 +30,8 @@ class GxSave : public Object {
 
   // Drops any earlier binding without writing it, then opens the slot. False
   // when the store cannot be opened (an unusable name among others). A file
-  // that cannot be read leaves data empty and the bind succeeds (the file is
-  // kept aside). The slot's data is a record, which may hold instances of the
+  // that cannot be read, or is empty, leaves data empty and the bind succeeds
+  // (the file is kept aside). The slot's data is a record, which may hold instances of the
   // listed classes and values of the listed enum types, nothing else: the
   // engine's own slot lists none, the game lists its save records.
   bool bind(const std::string& name, std::vector<const Class*> classes = {},

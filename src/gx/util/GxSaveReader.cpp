@@ -5,6 +5,7 @@
 
 #include "gx/util/GxSaveWriter.h"
 #include "gx/util/IGxSaveCustom.h"
+#include "platform/Lib.h"
 #include "runtime/Array.h"
 #include "runtime/Bytes.h"
 #include "runtime/Class.h"
@@ -320,7 +321,10 @@ Dynamic GxSaveReader::readValue() {
     }
     default:
       --pos_;
-      throw Error(std::string("Invalid char ") + code + " at position " + formatInt(pos_));
+      // A damaged file holds any byte; the message shows it escaped, never
+      // raw (a NUL would also cut the message short).
+      throw Error("Invalid char " + platform::Lib::printable(std::string(1, code)) +
+                  " at position " + formatInt(pos_));
   }
 }
 

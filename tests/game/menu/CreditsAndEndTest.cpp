@@ -74,6 +74,32 @@ TEST_F(CreditsAndEndTest, TwentyQuickPressesInTheCornerCompleteEveryLevel) {
   EXPECT_EQ(credits->cheatCounter, 0);
 }
 
+// A click whose press one frame saw and whose release came before the next
+// once read as just pressed in both frames and counted twice: ten quick
+// clicks were as good as twenty. Taps between two frames count once too.
+TEST_F(CreditsAndEndTest, EveryQuickClickInTheCornerCountsOnce) {
+  LvlData::setTotal(3);
+  CreditsMenu* credits = open(gx::make<CreditsMenu>());
+  settle();
+  run->moveMouse(10, 10);
+  for (int i = 0; i < 10; ++i) {
+    run->frame();
+    run->pressMouse();
+    run->frame();
+    run->releaseMouse();
+    run->frame();
+  }
+  EXPECT_EQ(credits->cheatCounter, 10);
+  for (int i = 0; i < 5; ++i) {
+    run->frame();
+    run->pressMouse();
+    run->releaseMouse();
+    run->frame();
+  }
+  EXPECT_EQ(credits->cheatCounter, 15);
+  EXPECT_EQ(LvlData::getTotal(), 3);
+}
+
 TEST_F(CreditsAndEndTest, LinksOpenTheirFixedAddressesAndBackLeads) {
   CreditsMenu* credits = open(gx::make<CreditsMenu>());
   settle();

@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     Totals, LvlDataTotalTest,
     ::testing::Values(Total{"Absent", gx::Dynamic(), 0}, Total{"Ten", gx::Dynamic(10), 10},
                       Total{"AllStory", gx::Dynamic(64), 64}, Total{"All", gx::Dynamic(80), 80},
-                      Total{"AboveAll", gx::Dynamic(200), 200},
+                      Total{"AboveAll", gx::Dynamic(200), 80},
+                      // Past the integer range: as many as there are levels,
+                      // never a wrapped negative number that locks them all.
+                      Total{"TwoToThe31", gx::Dynamic(2147483648.0), 80},
+                      Total{"ThreeBillion", gx::Dynamic(3e9), 80},
+                      Total{"IntMax", gx::Dynamic(2147483647), 80},
                       Total{"Negative", gx::Dynamic(-3), 0}, Total{"Fraction", gx::Dynamic(5.7), 5},
                       Total{"Text", gx::Dynamic(std::string("12")), 0}),
     [](const ::testing::TestParamInfo<Total>& info) { return std::string(info.param.name); });

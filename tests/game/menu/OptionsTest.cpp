@@ -128,6 +128,30 @@ TEST_F(OptionsTest, ASliderKeepsItsButtonsBesideTheCaptionAsItGrows) {
   EXPECT_EQ(slider->prev->scrollFactor->y, 1) << "slider buttons scroll with the page";
 }
 
+// Three taps on a touchpad, each a press and release between two frames,
+// once moved a slider two steps: the first tap left its arrow pressed, and
+// each later release clicked the press before it.
+TEST_F(OptionsTest, EachQuickTapOnASliderArrowStepsOnceWithOneClickSound) {
+  OptionsMenu* menu = openOptions();
+  Slider& slider = *menu->musicSlider;
+  slider.setValue(5);
+  run->frame();
+  const Button& next = *slider.next;
+  run->moveMouse(static_cast<std::int32_t>(next.x + next.get_width() / 2),
+                 static_cast<std::int32_t>(next.y - scrollY() + next.get_height() / 2));
+  run->frame();
+  const int sounds = plays("button");
+  for (int i = 0; i < 3; ++i) {
+    run->pressMouse();
+    run->releaseMouse();
+    run->frame();
+  }
+  run->frames(2);
+  EXPECT_EQ(slider.value, 8);
+  EXPECT_EQ(plays("button") - sounds, 3);
+  EXPECT_NE(next.status, Button::PRESSED);
+}
+
 TEST_F(OptionsTest, TheCogOpensTheOptionsAndBackReturnsWithTheScrollAtZero) {
   auto* main = open(gx::make<game::menu::MainMenu>());
   settle();
@@ -397,17 +421,26 @@ TEST_F(OptionsTest, TheBindingPanelSwapsKeysAndIgnoresEnterAndEscape) {
     tap(key);
     EXPECT_TRUE(ui->waitingForBind) << key;
   }
-  tap("LEFT");
+  tap("Q");
   EXPECT_EQ(menu->keysControl->curWidget.get(), selected) << "the key went to the panel";
   EXPECT_FALSE(ui->waitingForBind);
-  EXPECT_EQ(Reg::singlePlayerGP->keys->jumpKey, "LEFT");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->jumpKey, "Q");
 
   ui->onJumpBtn();
   tap("A");  // stop's key: the two exchange
   run->frame();
   EXPECT_EQ(Reg::singlePlayerGP->keys->jumpKey, "A");
-  EXPECT_EQ(Reg::singlePlayerGP->keys->stopKey, "LEFT");
-  EXPECT_EQ(ui->labelStop->get_text(), "LEFT");
+  EXPECT_EQ(Reg::singlePlayerGP->keys->stopKey, "Q");
+  EXPECT_EQ(ui->labelStop->get_text(), "Q");
+
+  // The single player's keys are the lobby's first player's: a key of
+  // another lobby player is refused here too, or one press would move both.
+  ui->onStopRightBtn();
+  tap("LEFT");
+  EXPECT_FALSE(ui->waitingForBind);
+  EXPECT_EQ(Reg::singlePlayerGP->keys->stopRightKey, "D");
+  ASSERT_TRUE(ui->curTakenMsg);
+  EXPECT_EQ(ui->curTakenMsg->get_text(), "That key belongs to Player 3");
 
   ui->onResetBtn();
   ui->onResetBtn();

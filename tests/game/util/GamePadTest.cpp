@@ -276,4 +276,39 @@ TEST_F(GamePadTest, DamagedControlsLeaveTheKeysAsTheyWere) {
   EXPECT_EQ(GamePad::forPlayer(1)->keys->stopKey, "V");
 }
 
+// A saved name that no key answers to left its action dead without a word.
+// It falls back to that key's default, in the slot too, and one line says
+// so once; a name in another case still is a key.
+TEST_F(GamePadTest, SavedNamesThatAreNoKeysFallBackToTheDefaultsWithOneLine) {
+  auto entry = gx::make<gx::Record>();
+  entry->set("jumpKey", "NOSUCHKEY");
+  entry->set("stopKey", "");
+  entry->set("stopRightKey", "d");
+  entry->set("electrocuteKey", 5);
+  storeControls(gx::Dynamic(gx::make<gx::Array>(std::vector<gx::Dynamic>{gx::Dynamic(entry)})));
+
+  testing::internal::CaptureStdout();
+  auto first = GamePad::forPlayer(0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Player 1's saved controls name no key for stop (\"\"), jump (\"NOSUCHKEY\"), "
+            "restart (\"5\"); the default keys are used instead: A, W, S\n");
+  EXPECT_EQ(keysOf(*first), (std::array<std::string, 4>{"A", "W", "d", "S"}));
+  key("W", true);
+  EXPECT_TRUE(first->justPressedJump());
+  key("W", false);
+  key("A", true);
+  EXPECT_TRUE(first->pressedStop());
+  key("A", false);
+
+  // The slot holds the defaults now: the next reading says nothing.
+  const gx::Dynamic controls = savedControls();
+  gx::Record* saved = controls.asArray()->get(0).asRecord();
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->get("jumpKey").toString(), "W");
+  EXPECT_EQ(saved->get("stopRightKey").toString(), "d");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(keysOf(*GamePad::forPlayer(0)), (std::array<std::string, 4>{"A", "W", "d", "S"}));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 }  // namespace

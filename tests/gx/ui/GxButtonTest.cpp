@@ -51,14 +51,34 @@ TEST_F(GxButtonTest, LooksAndEventsFollowTheMouse) {
   run->pressMouse();
   EXPECT_EQ(face(), PRESSED_FACE);
   EXPECT_EQ(button->status, GxButton::PRESSED);
-  // Held for a second step: a release in the step after the press would
-  // count as a press and release at once.
-  EXPECT_EQ(face(), PRESSED_FACE);
+  EXPECT_EQ(face(), PRESSED_FACE);  // held for a second step
   run->releaseMouse();
   EXPECT_EQ(face(), HIGHLIGHT_FACE);  // released over it: a click, then over again
   run->moveMouse(300, 170);
   EXPECT_EQ(face(), NORMAL_FACE);
   EXPECT_EQ(events, (std::vector<std::string>{"over", "down", "up", "over", "out"}));
+}
+
+// A press and release between two frames (a touchpad tap) came and went
+// before the button saw the press: it once stayed pressed, dark, with no
+// click, until the next tap's release clicked it. Each tap is one click now,
+// however the taps fall, and the button does not stay pressed.
+TEST_F(GxButtonTest, EachQuickTapClicksOnce) {
+  run->moveMouse(110, 105);
+  run->frame();
+  for (int i = 0; i < 3; ++i) {
+    run->pressMouse();
+    run->releaseMouse();
+    EXPECT_NE(face(), PRESSED_FACE) << i;
+  }
+  // Released in the frame after the one that saw the press.
+  run->pressMouse();
+  run->frame();
+  run->releaseMouse();
+  run->frame();
+  EXPECT_EQ(face(), HIGHLIGHT_FACE);
+  EXPECT_EQ(events, (std::vector<std::string>{"over", "down", "up", "down", "up", "down", "up",
+                                              "down", "up", "over"}));
 }
 
 TEST_F(GxButtonTest, PressedButtonDraggedOffAndReleasedOutsideIsNoClick) {

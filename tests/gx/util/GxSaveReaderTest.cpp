@@ -270,6 +270,7 @@ TEST_F(GxSaveReaderTest, MalformedTextsGiveTheirMessages) {
       {"", "Invalid char  at position 0"},
       {"ai1", "Invalid char  at position 3"},
       {"u3", "Invalid char u at position 0"},
+      {"a\x7F\xC3h", "Invalid char \\x7F at position 1"},  // raw bytes are shown escaped
       {"y5:ab", "Invalid string length"},
       {"y2ab", "Invalid string length"},
       {"y-1:a", "Invalid string length"},

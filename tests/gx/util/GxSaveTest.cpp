@@ -48,6 +48,12 @@ class GxSaveTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   fs::path slot(const std::string& name) const { return dir.string() + "//" + name + ".sol"; }
+  // The line a slot file that cannot be read gives.
+  std::string unreadable(const std::string& name, const std::string& reason) const {
+    return "The save file could not be read, so the progress and settings kept in it start "
+           "again. The old file was kept as " +
+           (dir / (name + ".sol.bad")).string() + ". Technical reason: " + reason + "\n";
+  }
 
   fs::path dir;
   gx::Ref<GxSave> save;
@@ -160,30 +166,46 @@ TEST_F(GxSaveTest, DamagedFileIsKeptAndTheSlotStartsEmpty) {
   ASSERT_TRUE(save->bind("quelbrand"));
   save->data.set("total", 40);
   ASSERT_TRUE(save->close());
-  std::string damaged = "Q";
+  std::string damaged(1, '\0');
   damaged += slurp(slot("quelbrand"));
   spill(slot("quelbrand"), damaged);
 
+  // Said in the player's words, where the old file went, and the reader's
+  // reason last, its raw byte escaped.
   testing::internal::CaptureStdout();
   ASSERT_TRUE(save->bind("quelbrand"));
   std::string trace = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(trace, "Could not unserialize SharedObject: Invalid char Q at position 0\n");
+  EXPECT_EQ(trace, unreadable("quelbrand", "Invalid char \\x00 at position 0"));
   EXPECT_TRUE(save->data.asRecord()->fields().empty());
-  EXPECT_EQ(slurp(slot("quelbrand") += ".bad"), "Qoy5:totali40g");
+  EXPECT_EQ(slurp(slot("quelbrand") += ".bad"), damaged);
 
   save->data.set("total", 1);
   ASSERT_TRUE(save->close());
   ASSERT_TRUE(save->bind("quelbrand"));
   EXPECT_EQ(save->data.get("total").toInt(), 1);
-  EXPECT_EQ(slurp(slot("quelbrand") += ".bad"), "Qoy5:totali40g");
+  EXPECT_EQ(slurp(slot("quelbrand") += ".bad"), damaged);
+}
+
+// An empty file is no slot any write leaves: it is damage, kept aside and
+// told once, never read as a fresh slot whose next save would bury it.
+TEST_F(GxSaveTest, AnEmptyFileIsKeptAsideAndToldOnce) {
+  spill(slot("quelbrand"), "");
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(save->bind("quelbrand"));
+  save->data.set("total", 2);
+  ASSERT_TRUE(save->close());
+  ASSERT_TRUE(save->bind("quelbrand"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), unreadable("quelbrand", "the file is empty"));
+  EXPECT_EQ(save->data.get("total").toInt(), 2);
+  ASSERT_TRUE(fs::exists(slot("quelbrand") += ".bad"));
+  EXPECT_EQ(fs::file_size(slot("quelbrand") += ".bad"), 0u);
 }
 
 TEST_F(GxSaveTest, AFileThatHoldsNoObjectCountsAsDamaged) {
   spill(slot("odd"), "i5");
   testing::internal::CaptureStdout();
   ASSERT_TRUE(save->bind("odd"));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Could not unserialize SharedObject: Invalid object\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), unreadable("odd", "Invalid object"));
   EXPECT_TRUE(save->data.isRecord());
   EXPECT_TRUE(fs::exists(slot("odd") += ".bad"));
 }
@@ -234,8 +256,7 @@ TEST_F(GxSaveTest, ASlotHoldsOnlyRecordsAndTheClassesItsUserLists) {
     spill(slot("game"), text);
     testing::internal::CaptureStdout();
     ASSERT_TRUE(save->bind("game"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Could not unserialize SharedObject: " + message + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), unreadable("game", message));
     EXPECT_TRUE(save->data.asRecord()->fields().empty()) << text;
     EXPECT_EQ(slurp(slot("game") += ".bad"), text);
   }
@@ -251,8 +272,7 @@ TEST_F(GxSaveTest, AnInstanceInTheRecordsPlaceIsSetAsideAndSavingWorksAfterwards
   const std::vector<const gx::Class*> listed{savetest::Base::staticClass()};
   testing::internal::CaptureStdout();
   ASSERT_TRUE(save->bind("game", listed));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Could not unserialize SharedObject: Invalid object\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), unreadable("game", "Invalid object"));
   ASSERT_TRUE(save->data.isRecord());
   EXPECT_EQ(slurp(slot("game") += ".bad"), instance);
   save->data.set("total", 4);
@@ -316,8 +336,7 @@ TEST_F(GxSaveTest, AHostileEngineSlotDoesNotStopTheStart) {
     spill(slot("gx"), std::string(17000, code));
     testing::internal::CaptureStdout();
     ASSERT_TRUE(save->bind("gx"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Could not unserialize SharedObject: Nesting too deep\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), unreadable("gx", "Nesting too deep"));
     EXPECT_TRUE(save->data.asRecord()->fields().empty());
     EXPECT_FALSE(fs::exists(slot("gx")));
     ASSERT_TRUE(save->bind("gx"));

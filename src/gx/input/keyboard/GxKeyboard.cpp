@@ -1,6 +1,7 @@
 #include "gx/input/keyboard/GxKeyboard.h"
 
 #include <cctype>
+#include <unordered_set>
 
 #include "gx/GxGFrontEnds.h"
 #include "gx/input/InputState.h"
@@ -119,6 +120,15 @@ std::string GxKeyboard::firstJustPressed() const {
 
 std::string GxKeyboard::firstJustReleased() const {
   return firstWithState(GxKey::JUST_RELEASED);
+}
+
+bool GxKeyboard::isKeyName(const std::string& keyName) {
+  static const std::unordered_set<std::string> names = {
+#define GX_KEY_NAME(keyName, keyCode) #keyName,
+      GX_KEY_NAMES(GX_KEY_NAME)
+#undef GX_KEY_NAME
+  };
+  return names.count(upperCase(keyName)) > 0;
 }
 
 std::int32_t GxKeyboard::getKeyCode(const std::string& keyName) const {

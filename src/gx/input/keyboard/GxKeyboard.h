@@ -51,6 +51,9 @@ class GxKeyboard : public Object, public interfaces::IGxInput {
   std::string firstJustReleased() const;
   // The code of the name as spelled; 0 for an unknown name.
   std::int32_t getKeyCode(const std::string& keyName) const;
+  // Whether a query with the name can match a key: one of the key names, in
+  // any case.
+  static bool isKeyName(const std::string& keyName);
   // The slots that are down, in code order.
   std::vector<Ref<GxKey>> getIsDown() const;
   // (code, state) of every key from 0 to 255 that is not released, in code

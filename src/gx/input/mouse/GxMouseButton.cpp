@@ -17,21 +17,31 @@ void GxMouseButton::construct(std::int32_t id) {
 }
 
 void GxMouseButton::onDown(platform::Event*) {
-  current = InputState::isDown(current) ? PRESSED : JUST_PRESSED;
+  if (InputState::isDown(current)) {
+    current = PRESSED;
+    return;
+  }
+  current = JUST_PRESSED;
+  _pressUnseen = true;
 }
 
 void GxMouseButton::onUp(platform::Event*) {
   if (current == JUST_PRESSED)
-    current = FAST_PRESS_RELEASE;
+    current = _pressUnseen ? FAST_PRESS_RELEASE : JUST_RELEASED;
   else
     current = current == PRESSED ? JUST_RELEASED : RELEASED;
 }
 
 void GxMouseButton::update() {
-  if (last == current && current == FAST_PRESS_RELEASE)
-    current = RELEASED;
-  else
-    current = InputState::advance(last, current);
+  // A state a step has already reported settles; one a new press brought is
+  // reported first, even when it equals the last.
+  if (!_pressUnseen) {
+    if (last == current && current == FAST_PRESS_RELEASE)
+      current = RELEASED;
+    else
+      current = InputState::advance(last, current);
+  }
+  _pressUnseen = false;
   last = current;
   input::mouse::GxMouse* mouse = GxG::mouse.get();
   if (!mouse || !_justPressedPosition) return;
@@ -46,6 +56,7 @@ void GxMouseButton::update() {
 
 void GxMouseButton::reset() {
   current = last = RELEASED;
+  _pressUnseen = false;
 }
 
 bool GxMouseButton::pressed() const {

@@ -19,6 +19,10 @@ namespace gx::input::mouse {
 // first seen, and adds a swipe to GxG::swipes when a button held over a step
 // is released. A press and release that one step sees together read
 // FAST_PRESS_RELEASE: just pressed and just released, not pressed, no swipe.
+// Every press is reported by exactly one step: a release after a step has
+// already reported the press reads JUST_RELEASED (a click seen twice would
+// count twice), and a new press is reported even when the state it brings
+// equals the one the last step left.
 class GxMouseButton : public Object, public interfaces::IGxDestroyable {
   GX_CLASS(GxMouseButton, Object)
  public:
@@ -60,6 +64,10 @@ class GxMouseButton : public Object, public interfaces::IGxDestroyable {
   // step; a swipe holds this very point as its start.
   Ref<util::GxPoint> _justPressedPosition;
   double _justPressedTimeInTicks = 0;
+
+ private:
+  // A "mouseDown" since the last update made a press no step has reported.
+  bool _pressUnseen = false;
 };
 
 }  // namespace gx::input::mouse

@@ -57,6 +57,20 @@ class LobbyTest : public gametest::MenuFixture {
   void stop(int i) { tap(SLOT_KEYS[i][0]); }
   void jump(int i) { tap(SLOT_KEYS[i][1]); }
   void stopRight(int i) { tap(SLOT_KEYS[i][2]); }
+  // The controls pages, opened through the lobby's menu; null when they do
+  // not open.
+  ControlsMenu* openControls(MultiMenu* lobby) {
+    tap("ENTER");
+    run->frames(30);
+    auto* sub = dynamic_cast<MultiMenuSubMenu*>(lobby->subState.get());
+    if (!sub) return nullptr;
+    settle();
+    sub->onOptions();
+    run->frames(3);
+    auto* pages = dynamic_cast<ControlsMenu*>(lobby->subState.get());
+    settle();
+    return pages;
+  }
   // Long enough for any drop or hop to land.
   void land() { run->frames(40); }
   std::string skinOf(int i) const { return Skin::skins.at(slot(i).display->idx)->asset; }
@@ -412,16 +426,8 @@ TEST_F(LobbyTest, AfterAMatchTheJoinedPlayersDropInAgainWithTheirSkinsNotReady) 
 
 TEST_F(LobbyTest, KeyPagesRebindWithSwapsIgnoreEnterAndEscapeAndSurviveARestart) {
   MultiMenu* lobby = openLobby();
-  tap("ENTER");
-  run->frames(30);
-  auto* sub = dynamic_cast<MultiMenuSubMenu*>(lobby->subState.get());
-  ASSERT_TRUE(sub);
-  settle();
-  sub->onOptions();
-  run->frames(3);
-  auto* pages = dynamic_cast<ControlsMenu*>(lobby->subState.get());
+  ControlsMenu* pages = openControls(lobby);
   ASSERT_TRUE(pages);
-  settle();
   ASSERT_EQ(pages->uis.size(), 4u);
   EXPECT_EQ(pages->uis[1]->title->get_text(), "Player 2");
   // Page wrap: "<-" on page 1 shows page 4, "->" there page 1 again.
@@ -456,6 +462,44 @@ TEST_F(LobbyTest, KeyPagesRebindWithSwapsIgnoreEnterAndEscapeAndSurviveARestart)
   run->frames(3);
   EXPECT_FALSE(lobby->subState);
   EXPECT_EQ(gx::GxG::camera->scroll->y, 0);
+}
+
+// Player 1 could take player 2's key, and one press then moved both. A key
+// of another player is refused, with a message naming that player; his keys
+// stay as they are, and the panel binds the next free key as usual.
+TEST_F(LobbyTest, AKeyOfAnotherPlayerIsRefusedWithAMessageNamingHim) {
+  MultiMenu* lobby = openLobby();
+  ControlsMenu* pages = openControls(lobby);
+  ASSERT_TRUE(pages);
+  auto& first = *pages->uis[0];
+  first.onJumpBtn();
+  run->frame();
+  tap("U");  // the second player's jump
+  EXPECT_FALSE(first.waitingForBind);
+  EXPECT_EQ(slot(0).gp->keys->jumpKey, "W");
+  EXPECT_EQ(slot(1).gp->keys->jumpKey, "U");
+  ASSERT_TRUE(first.curTakenMsg);
+  EXPECT_EQ(first.curTakenMsg->get_text(), "That key belongs to Player 2");
+
+  auto& fourth = *pages->uis[3];
+  fourth.onStopBtn();
+  run->frame();
+  tap("A");  // the first player's stop
+  EXPECT_EQ(slot(3).gp->keys->stopKey, "NUMPADFOUR");
+  ASSERT_TRUE(fourth.curTakenMsg);
+  EXPECT_EQ(fourth.curTakenMsg->get_text(), "That key belongs to Player 1");
+  fourth.onStopBtn();
+  run->frame();
+  tap("Q");
+  EXPECT_EQ(slot(3).gp->keys->stopKey, "Q");
+  fourth.onResetBtn();
+
+  // Back in the lobby, U joins the second player alone.
+  pages->onBack();
+  run->frames(30);
+  tap("U");
+  EXPECT_TRUE(slot(1).joined);
+  EXPECT_FALSE(slot(0).joined);
 }
 
 TEST_F(LobbyTest, TheFirstPlayerAndTheSinglePlayerShareOneBindingSoNeitherOverwritesTheOther) {

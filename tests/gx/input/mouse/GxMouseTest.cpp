@@ -106,16 +106,48 @@ TEST_F(GxMouseTest, PressAndReleaseBetweenTwoStepsIsAFastPressRelease) {
   EXPECT_TRUE(swipes.empty());
 
   // Released after one step saw the press: that step says just pressed, the
-  // next says fast press-release.
+  // next just released and not pressed again, so the click counts once; the
+  // press was held over a step, so a swipe is made.
   run->pressMouse();
   run->frame();
   EXPECT_EQ(buttonState(), GxMouseButton::JUST_PRESSED);
   run->releaseMouse();
   run->frame();
-  EXPECT_EQ(buttonState(), GxMouseButton::FAST_PRESS_RELEASE);
+  EXPECT_EQ(buttonState(), GxMouseButton::JUST_RELEASED);
+  EXPECT_FALSE(mouse().get_justPressed());
   run->frame();
   EXPECT_EQ(buttonState(), GxMouseButton::RELEASED);
-  EXPECT_TRUE(swipes.empty());
+  EXPECT_EQ(swipes.size(), 1u);
+}
+
+// However the presses and releases fall between the steps, each press is
+// reported as just pressed by exactly one step: a quick click once, never
+// twice, and a new press is not lost in the state the last one left.
+TEST_F(GxMouseTest, EveryPressIsJustPressedInExactlyOneStep) {
+  // d: press, u: release, |: a step.
+  const char* scripts[] = {"du|", "d|u|", "d||u|", "d|ud|u|", "du|du|", "du|d|u|", "d|u|du|"};
+  for (const char* script : scripts) {
+    mouse().reset();
+    int presses = 0;
+    int reported = 0;
+    for (const char* c = script; *c; ++c) {
+      if (*c == 'd') {
+        run->pressMouse();
+        ++presses;
+      } else if (*c == 'u') {
+        run->releaseMouse();
+      } else {
+        run->frame();
+        if (mouse().get_justPressed()) ++reported;
+      }
+    }
+    for (int i = 0; i < 3; ++i) {
+      run->frame();
+      if (mouse().get_justPressed()) ++reported;
+    }
+    EXPECT_EQ(reported, presses) << script;
+    EXPECT_EQ(buttonState(), GxMouseButton::RELEASED) << script;
+  }
 }
 
 TEST_F(GxMouseTest, AHeldPressMakesOneSwipeOnRelease) {
