@@ -55,6 +55,7 @@ class DefaultAssetLibraryLoadTest : public ::testing::Test {
     dir = fs::temp_directory_path() /
           ("kestrane-load-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
     fs::create_directories(dir / "assets/images");
+    fs::create_directories(dir / "assets/audio");
     oldCwd = fs::current_path();
     fs::current_path(dir);
     platform::Lib::setArgs({});
