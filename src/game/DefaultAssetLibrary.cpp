@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "gx/system/GxAssets.h"
 #include "gx/util/GxSaveReader.h"
@@ -15,11 +18,54 @@ namespace game {
 
 using platform::AssetType;
 
+gx::BlockingQueue<DefaultAssetLibrary::WorkerMessage> DefaultAssetLibrary::workerIncomingQueue;
+gx::BlockingQueue<DefaultAssetLibrary::WorkerMessage> DefaultAssetLibrary::workerResult;
+std::map<std::int32_t, DefaultAssetLibrary::Finish> DefaultAssetLibrary::waiting_;
+// After the queues, so that at the program's end the worker is stopped and
+// joined before they go.
+std::jthread DefaultAssetLibrary::workerThread;
+
 namespace {
 
 bool isSoundType(AssetType t) {
   return t == AssetType::SOUND || t == AssetType::MUSIC;
 }
+
+// Constants, not strings made at start: the worker may still read them
+// while the program's statics go.
+constexpr std::string_view WORK = "WORK";
+constexpr std::string_view RESULT = "RESULT";
+constexpr std::string_view EXIT = "EXIT";
+
+// The two below run on the worker: they read only their source.
+std::optional<std::vector<std::uint8_t>> readSource(const DefaultAssetLibrary::Source& source) {
+  if (source.carried)
+    return std::vector<std::uint8_t>(source.carried->bytes.begin(), source.carried->bytes.end());
+  if (source.file.empty()) return std::nullopt;
+  return platform::AssetLibrary::readFileData(source.file);
+}
+
+std::shared_ptr<const platform::AudioClip> clipOf(const DefaultAssetLibrary::Source& source,
+                                                  std::string* error) {
+  if (source.carried) {
+    const std::string_view b = source.carried->bytes;
+    // Carried sounds are decoded whole, as getSound has them.
+    return platform::AudioClip::fromBytes(
+        std::make_shared<const std::vector<std::uint8_t>>(b.begin(), b.end()), false, error);
+  }
+  if (source.file.empty()) return nullptr;
+  return platform::AudioClip::fromFile(source.file, source.stream, error);
+}
+
+// The registered name of a font the library names at construction.
+std::optional<std::string> fontNameOf(const std::string& id) {
+  for (const DefaultAssetLibrary::NamedFont& f : DefaultAssetLibrary::fonts())
+    if (f.id == id) return f.name;
+  return std::nullopt;
+}
+
+// The folder of every asset beside the executable, in the working directory.
+constexpr const char* ASSET_FOLDER = "assets";
 
 void warn(const std::string& why) {
   platform::Lib::trace("Warning: Could not load asset manifest (" + why + ")");
@@ -62,6 +108,7 @@ void DefaultAssetLibrary::construct() {
     className[std::string(f.id)] = &f;
     type[std::string(f.id)] = f.type;
   }
+  checkAssetFolder();
   loadManifest();
   registerFonts();
   const auto& args = platform::Lib::args();
@@ -136,8 +183,7 @@ void DefaultAssetLibrary::registerFonts() {
 }
 
 gx::Ref<platform::Font> DefaultAssetLibrary::getFont(const std::string& id) {
-  for (const NamedFont& f : fonts())
-    if (id == f.id) return platform::Font::find(f.name);
+  if (std::optional<std::string> name = fontNameOf(id)) return platform::Font::find(*name);
   auto p = path.find(id);
   return p == path.end() ? nullptr : platform::Font::load(p->second);
 }
@@ -227,6 +273,184 @@ void DefaultAssetLibrary::checkManifestTime() {
     platform::Event change(platform::Event::CHANGE);
     dispatchEvent(change);
   }
+}
+
+DefaultAssetLibrary::Source DefaultAssetLibrary::sourceOf(const std::string& id) const {
+  Source source;
+  if (auto c = className.find(id); c != className.end()) {
+    source.carried = c->second;
+  } else if (auto p = path.find(id); p != path.end()) {
+    source.file = p->second;
+  }
+  auto t = type.find(id);
+  source.stream = t != type.end() && t->second == AssetType::MUSIC;
+  return source;
+}
+
+void DefaultAssetLibrary::request(Operation operation, const std::string& id, Source source,
+                                  Finish finish) {
+  const std::int32_t ticket = loading + 1;
+  waiting_[ticket] = std::move(finish);
+  WorkerMessage work;
+  work.message = std::string(WORK);
+  work.ticket = ticket;
+  work.operation = operation;
+  work.id = id;
+  work.source = std::move(source);
+  workerIncomingQueue.push(std::move(work));
+  ++loading;
+}
+
+void DefaultAssetLibrary::loadBytes(const std::string& id, Handler<gx::Bytes> handler) {
+  request(Operation::GET_BYTES, id, sourceOf(id), [handler = std::move(handler)](WorkResult r) {
+    if (!r.error.empty()) platform::Lib::trace(r.error);
+    gx::Ref<gx::Bytes> bytes;
+    if (r.bytes) bytes = gx::make<gx::Bytes>(std::move(*r.bytes));
+    if (handler) handler(bytes);
+  });
+}
+
+void DefaultAssetLibrary::loadBitmapData(const std::string& id,
+                                         Handler<platform::BitmapData> handler) {
+  // Only text and fonts are carried, so every picture is a file.
+  Source source;
+  if (auto p = path.find(id); p != path.end()) source.file = p->second;
+  request(Operation::GET_BITMAP_DATA, id, std::move(source),
+          [handler = std::move(handler)](WorkResult r) {
+            gx::Ref<platform::BitmapData> bitmap;
+            if (r.image) bitmap = platform::BitmapData::fromDecoded(std::move(*r.image));
+            if (!r.error.empty()) platform::Lib::trace(r.error);
+            if (handler) handler(bitmap);
+          });
+}
+
+void DefaultAssetLibrary::loadSound(const std::string& id, Handler<platform::Sound> handler) {
+  requestSound(Operation::GET_SOUND, id, sourceOf(id), std::move(handler));
+}
+
+void DefaultAssetLibrary::loadMusic(const std::string& id, Handler<platform::Sound> handler) {
+  Source source = sourceOf(id);
+  source.stream = true;
+  requestSound(Operation::GET_MUSIC, id, std::move(source), std::move(handler));
+}
+
+void DefaultAssetLibrary::requestSound(Operation operation, const std::string& id, Source source,
+                                       Handler<platform::Sound> handler) {
+  const bool known = source.carried || !source.file.empty();
+  std::string from = source.carried ? "from bytes" : "\"" + source.file + "\"";
+  request(operation, id, std::move(source),
+          [known, from = std::move(from), handler = std::move(handler)](WorkResult r) {
+            gx::Ref<platform::Sound> sound;
+            if (known) {
+              sound = gx::make<platform::Sound>();
+              if (!sound->takeClip(std::move(r.clip), from, r.error)) sound = nullptr;
+            }
+            if (handler) handler(sound);
+          });
+}
+
+void DefaultAssetLibrary::loadFont(const std::string& id, Handler<platform::Font> handler) {
+  std::optional<std::string> name = fontNameOf(id);
+  Source source;
+  // A named font is registered already: there is nothing to read.
+  if (auto p = path.find(id); !name && p != path.end()) source.file = p->second;
+  std::string file = source.file;
+  request(
+      Operation::GET_FONT, id, std::move(source),
+      [name = std::move(name), file = std::move(file), handler = std::move(handler)](WorkResult r) {
+        gx::Ref<platform::Font> font;
+        if (name) {
+          font = platform::Font::find(*name);
+        } else if (!file.empty()) {
+          gx::Ref<gx::Bytes> bytes;
+          if (r.bytes) bytes = gx::make<gx::Bytes>(std::move(*r.bytes));
+          font = platform::Font::load(file, true, std::move(bytes));
+        }
+        if (handler) handler(font);
+      });
+}
+
+void DefaultAssetLibrary::poll() {
+  // A handler may drop the last hold on this library.
+  gx::Ref<DefaultAssetLibrary> keep(this);
+  if (loading > loaded) {
+    if (!workerThread.joinable()) workerThread = std::jthread(&DefaultAssetLibrary::doWork);
+    for (auto m = workerResult.tryTake(); m && m->message == RESULT; m = workerResult.tryTake()) {
+      ++loaded;
+      auto finish = waiting_.find(m->ticket);
+      if (finish == waiting_.end()) continue;
+      Finish handler = std::move(finish->second);
+      waiting_.erase(finish);
+      handler(std::move(m->result));
+    }
+  } else {
+    endWorker();
+  }
+}
+
+void DefaultAssetLibrary::endWorker() {
+  if (!workerThread.joinable()) return;
+  WorkerMessage exit;
+  exit.message = std::string(EXIT);
+  workerIncomingQueue.push(std::move(exit));
+  workerThread.join();
+}
+
+void DefaultAssetLibrary::doWork(std::stop_token stop) {
+  for (;;) {
+    std::optional<WorkerMessage> m = workerIncomingQueue.take(stop);
+    if (!m || m->message == EXIT) return;
+    if (m->message != WORK) continue;
+    WorkerMessage answer;
+    answer.message = std::string(RESULT);
+    answer.ticket = m->ticket;
+    answer.result = run(m->operation, m->source);
+    workerResult.push(std::move(answer));
+  }
+}
+
+DefaultAssetLibrary::WorkResult DefaultAssetLibrary::run(Operation operation,
+                                                         const Source& source) {
+  WorkResult r;
+  try {
+    switch (operation) {
+      case Operation::GET_BYTES:
+      case Operation::GET_FONT:
+        r.bytes = readSource(source);
+        break;
+      case Operation::GET_BITMAP_DATA:
+        if (!source.file.empty()) r.image = platform::BitmapData::decodeFile(source.file);
+        break;
+      case Operation::GET_SOUND:
+      case Operation::GET_MUSIC:
+        r.clip = clipOf(source, &r.error);
+        break;
+    }
+  } catch (const std::exception& e) {
+    r.error = e.what();
+  }
+  return r;
+}
+
+void DefaultAssetLibrary::initStatics() {
+  // Work not started yet is dropped; the worker finishes what it is doing.
+  workerIncomingQueue.clear();
+  endWorker();
+  workerIncomingQueue.clear();
+  workerResult.clear();
+  waiting_.clear();
+  loading = 0;
+  loaded = 0;
+}
+
+void DefaultAssetLibrary::checkAssetFolder() {
+  std::error_code ec;
+  if (std::filesystem::is_directory(ASSET_FOLDER, ec)) return;
+  std::filesystem::path where = std::filesystem::absolute(ASSET_FOLDER, ec);
+  if (ec) where = ASSET_FOLDER;
+  platform::Lib::trace("Warning: The folder \"" + std::string(ASSET_FOLDER) +
+                       "\" is missing: it was looked for at \"" + where.string() +
+                       "\", so every picture, sound and font beside the executable is missing");
 }
 
 void DefaultAssetLibrary::registerClass() {

@@ -292,6 +292,7 @@ void registerGameClasses() {
 }
 
 void initGameStatics() {
+  DefaultAssetLibrary::initStatics();
   Reg::initStatics();
   Audio::initStatics();
   Translation::initStatics();

@@ -49,17 +49,9 @@ std::vector<std::string> AssetLibrary::list(Type) const {
   return {};
 }
 
-void AssetLibrary::queueLoad(std::function<void()> job) {
-  queue_.push_back(std::move(job));
-  ++loading;
-}
-
-void AssetLibrary::loadBytes(const std::string& id,
-                             std::function<void(gx::Ref<gx::Bytes>)> handler) {
-  queueLoad([this, id, handler = std::move(handler)] {
-    gx::Ref<gx::Bytes> result = getBytes(id);
-    if (handler) handler(result);
-  });
+void AssetLibrary::loadBytes(const std::string& id, Handler<gx::Bytes> handler) {
+  gx::Ref<gx::Bytes> result = getBytes(id);
+  if (handler) handler(result);
 }
 
 void AssetLibrary::loadText(const std::string& id,
@@ -71,34 +63,44 @@ void AssetLibrary::loadText(const std::string& id,
   });
 }
 
-void AssetLibrary::loadBitmapData(const std::string& id,
-                                  std::function<void(gx::Ref<BitmapData>)> handler) {
-  queueLoad([this, id, handler = std::move(handler)] {
-    gx::Ref<BitmapData> result = getBitmapData(id);
-    if (handler) handler(result);
-  });
+void AssetLibrary::loadBitmapData(const std::string& id, Handler<BitmapData> handler) {
+  gx::Ref<BitmapData> result = getBitmapData(id);
+  if (handler) handler(result);
 }
 
-void AssetLibrary::poll() {
-  gx::Ref<AssetLibrary> keep(this);
-  for (std::size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
-    std::function<void()> job = std::move(queue_.front());
-    queue_.pop_front();
-    ++loaded;
-    job();
-  }
+void AssetLibrary::loadFont(const std::string& id, Handler<Font> handler) {
+  gx::Ref<Font> result = getFont(id);
+  if (handler) handler(result);
 }
+
+void AssetLibrary::loadMusic(const std::string& id, Handler<Sound> handler) {
+  gx::Ref<Sound> result = getMusic(id);
+  if (handler) handler(result);
+}
+
+void AssetLibrary::loadSound(const std::string& id, Handler<Sound> handler) {
+  gx::Ref<Sound> result = getSound(id);
+  if (handler) handler(result);
+}
+
+void AssetLibrary::poll() {}
 
 gx::Ref<gx::Bytes> AssetLibrary::readFile(const std::string& path, std::size_t maxBytes) {
+  std::optional<std::vector<std::uint8_t>> data = readFileData(path, maxBytes);
+  if (!data) return nullptr;
+  return gx::make<gx::Bytes>(std::move(*data));
+}
+
+std::optional<std::vector<std::uint8_t>> AssetLibrary::readFileData(const std::string& path,
+                                                                    std::size_t maxBytes) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return nullptr;
+  if (!in) return std::nullopt;
   std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<std::size_t>(size) > maxBytes) return nullptr;
+  if (size < 0 || static_cast<std::size_t>(size) > maxBytes) return std::nullopt;
   in.seekg(0);
-  auto bytes = gx::make<gx::Bytes>();
-  bytes->data.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes->data.data()), size)) return nullptr;
-  return bytes;
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
+  if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
+  return data;
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,10 +21,9 @@ namespace platform {
 // knows no asset: every getter gives null and exists() is false. A type of
 // nullopt stands for "any type".
 //
-// Loads are asynchronous for the caller: a load queues its request and the
-// handler runs, with what the matching getter gives, during a later poll()
-// (the stage polls once a frame). They run on the game's thread, so no asset
-// table is ever read while another thread changes it.
+// A load hands what the matching getter gives to its handler. This base
+// answers at once; a library that loads in the background answers during a
+// later poll() (the stage polls once a frame), always on the game's thread.
 class AssetLibrary : public EventDispatcher {
   GX_CLASS(AssetLibrary, EventDispatcher)
  public:
@@ -50,27 +48,27 @@ class AssetLibrary : public EventDispatcher {
   // The ids of every asset for which exists(id, type) holds.
   virtual std::vector<std::string> list(Type type) const;
 
-  void loadBytes(const std::string& id, std::function<void(gx::Ref<gx::Bytes>)> handler);
+  template <class T>
+  using Handler = std::function<void(gx::Ref<T>)>;
+
+  virtual void loadBytes(const std::string& id, Handler<gx::Bytes> handler);
+  // loadBytes, the bytes read as UTF-8 text; empty when there are none.
   void loadText(const std::string& id, std::function<void(std::optional<std::string>)> handler);
-  void loadBitmapData(const std::string& id, std::function<void(gx::Ref<BitmapData>)> handler);
-  // Serves the loads queued so far, in the order they were asked for. A load
-  // queued by a handler waits for the next poll.
-  void poll();
+  virtual void loadBitmapData(const std::string& id, Handler<BitmapData> handler);
+  virtual void loadFont(const std::string& id, Handler<Font> handler);
+  virtual void loadMusic(const std::string& id, Handler<Sound> handler);
+  virtual void loadSound(const std::string& id, Handler<Sound> handler);
+  // Hands finished loads to their handlers, on the game's thread.
+  virtual void poll();
 
-  // Requests queued and requests served since the library was made.
-  std::int32_t loading = 0;
-  std::int32_t loaded = 0;
-
+  static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 30;
   // The whole file, or null when it cannot be read or is larger than
   // maxBytes.
   static gx::Ref<gx::Bytes> readFile(const std::string& path,
-                                     std::size_t maxBytes = std::size_t{1} << 30);
-
- protected:
-  void queueLoad(std::function<void()> job);
-
- private:
-  std::deque<std::function<void()>> queue_;
+                                     std::size_t maxBytes = MAX_FILE_BYTES);
+  // The same as plain bytes, which any thread may read.
+  static std::optional<std::vector<std::uint8_t>> readFileData(
+      const std::string& path, std::size_t maxBytes = MAX_FILE_BYTES);
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "platform/DisplayObject.h"
 #include "platform/PixelBlend.h"
@@ -33,6 +34,18 @@ std::uint32_t channelShift(std::uint32_t channel) {
   throw gx::Error("copyChannel: unknown channel " + gx::formatInt(channel));
 }
 
+std::mutex& imageCodecLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+void checkSize(std::int32_t width, std::int32_t height) {
+  if (width <= 0 || height <= 0 || width > BitmapData::MAX_SIZE || height > BitmapData::MAX_SIZE)
+    throw gx::Error("Invalid BitmapData size " + gx::formatInt(width) + " x " +
+                    gx::formatInt(height) + ": each side must be 1 to " +
+                    gx::formatInt(BitmapData::MAX_SIZE));
+}
+
 }  // namespace
 
 BitmapData::~BitmapData() {
@@ -41,9 +54,7 @@ BitmapData::~BitmapData() {
 
 void BitmapData::construct(std::int32_t width, std::int32_t height, bool transparent,
                            std::uint32_t fillColor) {
-  if (width <= 0 || height <= 0 || width > MAX_SIZE || height > MAX_SIZE)
-    throw gx::Error("Invalid BitmapData size " + gx::formatInt(width) + " x " +
-                    gx::formatInt(height) + ": each side must be 1 to " + gx::formatInt(MAX_SIZE));
+  checkSize(width, height);
   width_ = width;
   height_ = height;
   transparent_ = transparent;
@@ -52,26 +63,54 @@ void BitmapData::construct(std::int32_t width, std::int32_t height, bool transpa
 }
 
 gx::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) throw gx::Error("Cannot load image \"" + path + "\": " + IMG_GetError());
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) throw gx::Error("Cannot convert image \"" + path + "\": " + SDL_GetError());
-  gx::Ref<BitmapData> bmp;
+  return fromDecoded(decodeFile(path));
+}
+
+BitmapData::Decoded BitmapData::decodeFile(const std::string& path) {
+  SDL_Surface* argb = nullptr;
+  {
+    // SDL_image starts its decoders on first use through flags it shares
+    // between calls: one image at a time, from whichever thread.
+    std::lock_guard<std::mutex> lock(imageCodecLock());
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) throw gx::Error("Cannot load image \"" + path + "\": " + IMG_GetError());
+    argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) throw gx::Error("Cannot convert image \"" + path + "\": " + SDL_GetError());
+  }
+  Decoded image;
   try {
-    bmp = gx::make<BitmapData>(argb->w, argb->h, true, 0u);
+    checkSize(argb->w, argb->h);
   } catch (...) {
     SDL_FreeSurface(argb);
     throw;
   }
+  image.width = argb->w;
+  image.height = argb->h;
+  image.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
   SDL_LockSurface(argb);
   for (int row = 0; row < argb->h; ++row)
     std::memcpy(
-        &bmp->pixels_[static_cast<size_t>(row) * argb->w],
+        &image.pixels[static_cast<size_t>(row) * argb->w],
         static_cast<const std::uint8_t*>(argb->pixels) + static_cast<size_t>(row) * argb->pitch,
         static_cast<size_t>(argb->w) * 4);
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
+  return image;
+}
+
+gx::Ref<BitmapData> BitmapData::fromDecoded(Decoded image) {
+  checkSize(image.width, image.height);
+  if (image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+    throw gx::Error("Decoded image of " + gx::formatInt(image.width) + " x " +
+                    gx::formatInt(image.height) + " has " +
+                    gx::formatInt(static_cast<std::int32_t>(image.pixels.size())) + " pixels");
+  auto bmp = gx::make<BitmapData>();
+  bmp->width_ = image.width;
+  bmp->height_ = image.height;
+  bmp->transparent_ = true;
+  bmp->pixels_ = std::move(image.pixels);
+  bmp->changed();
   return bmp;
 }
 
@@ -81,7 +120,11 @@ void BitmapData::savePNG(const std::string& path) const {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!s) throw gx::Error(std::string("savePNG: ") + SDL_GetError());
-  int rc = IMG_SavePNG(s, path.c_str());
+  int rc = 0;
+  {
+    std::lock_guard<std::mutex> lock(imageCodecLock());
+    rc = IMG_SavePNG(s, path.c_str());
+  }
   SDL_FreeSurface(s);
   if (rc != 0) throw gx::Error("Cannot write \"" + path + "\": " + IMG_GetError());
 }

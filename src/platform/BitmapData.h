@@ -37,9 +37,21 @@ class BitmapData : public gx::Object {
   // Throws gx::Error when a side is not in 1..MAX_SIZE.
   void construct(std::int32_t width, std::int32_t height, bool transparent = true,
                  std::uint32_t fillColor = 0xFFFFFFFF);
+  // An image file's pixels (0xAARRGGBB, row by row) before they become a
+  // bitmap: plain values, which any thread may make and hand on.
+  struct Decoded {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint32_t> pixels;
+  };
+
   // Reads a PNG (or any image SDL_image reads); throws gx::Error naming the
   // file and the reason when it is missing or cannot be decoded.
   static gx::Ref<BitmapData> fromFile(const std::string& path);
+  // The same in two steps: decodeFile is safe on any thread (it throws the
+  // same errors), fromDecoded makes the bitmap on the game's thread.
+  static Decoded decodeFile(const std::string& path);
+  static gx::Ref<BitmapData> fromDecoded(Decoded image);
   // Writes the pixels as a PNG; throws gx::Error on failure.
   void savePNG(const std::string& path) const;
 

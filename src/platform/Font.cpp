@@ -54,6 +54,13 @@ std::string resolve(const std::string& path) {
   return found;
 }
 
+// The font at a size from its bytes when it has them, else from its file.
+TTF_Font* openFace(const gx::Bytes* bytes, const std::string& path, int size) {
+  if (!bytes) return TTF_OpenFont(resolve(path).c_str(), size);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data.data(), static_cast<int>(bytes->data.size()));
+  return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
+
 int ttfStyle(int style) {
   int s = TTF_STYLE_NORMAL;
   if (style & Font::BOLD) s |= TTF_STYLE_BOLD;
@@ -105,7 +112,7 @@ gx::Ref<Font> Font::fallback() {
   return fonts.empty() ? nullptr : fonts.front();
 }
 
-gx::Ref<Font> Font::load(const std::string& id, bool antiAliased) {
+gx::Ref<Font> Font::load(const std::string& id, bool antiAliased, gx::Ref<gx::Bytes> data) {
   auto& byId = registry().byId;
   if (auto it = byId.find(id); it != byId.end()) return it->second;
   // A file registered by name already keeps its latest registration, so one
@@ -119,8 +126,7 @@ gx::Ref<Font> Font::load(const std::string& id, bool antiAliased) {
     return *f;
   }
   if (!ttfReady()) return nullptr;
-  const std::string path = resolve(id);
-  TTF_Font* probe = TTF_OpenFont(path.c_str(), 8);
+  TTF_Font* probe = openFace(data.get(), id, 8);
   if (!probe) {
     Lib::trace("Cannot read the font \"" + id + "\": " + TTF_GetError());
     return nullptr;
@@ -129,7 +135,10 @@ gx::Ref<Font> Font::load(const std::string& id, bool antiAliased) {
   const std::string name = family && *family ? family : id;
   TTF_CloseFont(probe);
   gx::Ref<Font> font = find(name);
-  if (!font || font->path != id) font = registerFont(name, id, antiAliased);
+  if (!font || font->path != id) {
+    font = data ? registerFontBytes(name, std::move(data), antiAliased, id)
+                : registerFont(name, id, antiAliased);
+  }
   byId[id] = font;
   return font;
 }
@@ -143,13 +152,7 @@ void* Font::face(int size, int style) const {
   size = std::clamp(size, 1, MAX_SIZE);
   auto it = faces_.find(size);
   if (it == faces_.end()) {
-    TTF_Font* f = nullptr;
-    if (ttfReady() && bytes) {
-      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data.data(), static_cast<int>(bytes->data.size()));
-      if (rw) f = TTF_OpenFontRW(rw, 1, size);
-    } else if (ttfReady()) {
-      f = TTF_OpenFont(resolve(path).c_str(), size);
-    }
+    TTF_Font* f = ttfReady() ? openFace(bytes.get(), path, size) : nullptr;
     if (f) {
       TTF_SetFontHinting(f, TTF_HINTING_NONE);
       TTF_SetFontKerning(f, 0);

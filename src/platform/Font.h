@@ -45,8 +45,10 @@ class Font : public gx::Object {
   static gx::Ref<Font> fallback();
   // The font asset with this id, which is its file path. Its name is the
   // family name inside the file, under which it is registered on first use.
-  // Null when the file cannot be read.
-  static gx::Ref<Font> load(const std::string& id, bool antiAliased = true);
+  // Null when the file cannot be read. With `data` (the file's bytes, read
+  // already, perhaps on another thread) the font is read from them instead.
+  static gx::Ref<Font> load(const std::string& id, bool antiAliased = true,
+                            gx::Ref<gx::Bytes> data = nullptr);
   // Forgets every registered font (tests).
   static void clearRegistry();
 

@@ -24,7 +24,7 @@ bool Sound::load(const std::string& path, bool stream) {
     return false;
   }
   std::string error;
-  return took(AudioClip::fromFile(path, stream, &error), "\"" + path + "\"", error);
+  return takeClip(AudioClip::fromFile(path, stream, &error), "\"" + path + "\"", error);
 }
 
 bool Sound::loadCompressedDataFromByteArray(const gx::Bytes* bytes, std::size_t length) {
@@ -37,7 +37,7 @@ bool Sound::loadCompressedDataFromByteArray(const gx::Bytes* bytes, std::size_t 
         bytes->data.begin(), bytes->data.begin() + static_cast<std::ptrdiff_t>(n));
     clip = AudioClip::fromBytes(std::move(copy), false, &error);
   }
-  return took(std::move(clip), "from bytes", error);
+  return takeClip(std::move(clip), "from bytes", error);
 }
 
 void Sound::setClip(std::shared_ptr<const AudioClip> clip) {
@@ -46,10 +46,10 @@ void Sound::setClip(std::shared_ptr<const AudioClip> clip) {
   if (clip_) id3_ = {clip_->title(), clip_->artist()};
 }
 
-bool Sound::took(std::shared_ptr<const AudioClip> clip, const std::string& what,
-                 const std::string& error) {
+bool Sound::takeClip(std::shared_ptr<const AudioClip> clip, const std::string& source,
+                     const std::string& error) {
   if (!clip) {
-    Lib::trace("Sound " + what + " not loaded: " + error);
+    Lib::trace("Sound " + source + " not loaded: " + error);
     setClip(nullptr);
     return false;
   }

@@ -41,6 +41,11 @@ class Sound : public EventDispatcher {
   bool loadCompressedDataFromByteArray(const gx::Bytes* bytes, std::size_t length = 0);
   // Takes audio that is already loaded.
   void setClip(std::shared_ptr<const AudioClip> clip);
+  // Takes audio loaded elsewhere (AudioClip may be made on any thread) from
+  // `source` (a quoted path, or "from bytes") as load() does: false, with
+  // load()'s trace line giving `error`, when there is no clip.
+  bool takeClip(std::shared_ptr<const AudioClip> clip, const std::string& source,
+                const std::string& error);
 
   // Plays from startTime (ms), then `loops` more times from startTime. Null
   // when the sound has no audio or no channel is free.
@@ -57,9 +62,6 @@ class Sound : public EventDispatcher {
   static bool isNetworkAddress(const std::string& path);
 
  private:
-  bool took(std::shared_ptr<const AudioClip> clip, const std::string& what,
-            const std::string& error);
-
   std::shared_ptr<const AudioClip> clip_;
   ID3Info id3_;
 };

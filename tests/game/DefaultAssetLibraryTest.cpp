@@ -264,20 +264,24 @@ TEST_F(DefaultAssetLibraryTest, FontsAreRegisteredByNameFromFilesAndCarriedBytes
   EXPECT_EQ(platform::Font::fallback(), platform::Font::find("Nokia Cellphone FC Small"));
 }
 
-TEST_F(DefaultAssetLibraryTest, LoadsAreServedByTheNextPoll) {
+TEST_F(DefaultAssetLibraryTest, SaysOnceWhereTheAssetsFolderWasLookedFor) {
+  const std::string said = "Warning: The folder \"assets\" is missing";
+  testing::internal::CaptureStdout();
+  make();
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find(said), std::string::npos);
+
+  gametest::fs::remove_all(dir / "assets");
+  testing::internal::CaptureStdout();
   auto lib = make();
-  std::optional<std::string> text;
-  bool called = false;
-  lib->loadText("assets/thanks.txt", [&](std::optional<std::string> t) {
-    called = true;
-    text = t;
-  });
-  EXPECT_FALSE(called);
-  EXPECT_EQ(lib->loading, 1);
-  lib->poll();
-  EXPECT_TRUE(called);
-  EXPECT_EQ(text, "thank you");
-  EXPECT_EQ(lib->loaded, 1);
+  lib->loadManifest();
+  const std::string log = testing::internal::GetCapturedStdout();
+  const std::string line =
+      said + ": it was looked for at \"" + (gametest::fs::current_path() / "assets").string() +
+      "\", so every picture, sound and font beside the executable is missing\n";
+  ASSERT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(said, log.find(line) + 1), std::string::npos) << "said twice: " << log;
+  // What the executable carries still works.
+  EXPECT_TRUE(lib->getText("assets/order.txt"));
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// Suites whose tests need nothing registered before they run.
+void kestraneTestSetup() {}
