@@ -36,7 +36,7 @@ SDL_BlendMode blendModeFor(std::int32_t blend) {
   }
 }
 
-std::uint8_t scaled(std::uint8_t v, double f) {
+std::uint8_t scaledChannel(std::uint8_t v, double f) {
   if (f == 1) return v;
   double r = v * f;
   if (!(r > 0)) return 0;
@@ -203,8 +203,8 @@ void Renderer::drawBatch(const DrawBatch& batch, const RenderState& state) {
       if (plain) {
         o.color = SDL_Color{v.r, v.g, v.b, v.a};
       } else {
-        o.color = SDL_Color{scaled(v.r, state.red), scaled(v.g, state.green),
-                            scaled(v.b, state.blue), scaled(v.a, state.alpha)};
+        o.color = SDL_Color{scaledChannel(v.r, state.red), scaledChannel(v.g, state.green),
+                            scaledChannel(v.b, state.blue), scaledChannel(v.a, state.alpha)};
       }
     }
     verts = scratch_.data();
