@@ -93,7 +93,8 @@ void Wizard::punch(Quelbrand* player) {
 void Wizard::openEnding() {
   if (!Reg::s) return;
   if (Reg::multiplayer) {
-    Reg::s->openPortalMenu();
+    // The punch has already lit the level: no flash over it.
+    Reg::s->openPortalMenu(true);
     return;
   }
   // The fade ends once per camera; the ending opens once.
