@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include "game/menu/PortalMenu.h"
 #include "gx/GxCamera.h"
 #include "gx/GxGFrontEnds.h"
+#include "gx/GxSprite.h"
 #include "gx/animation/GxAnimationController.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Assets.h"
 
 namespace {
@@ -148,6 +152,32 @@ TEST_F(WizardTest, InAMatchThePunchOpensTheLevelCompleteScreenWithoutAFlash) {
   for (const gx::Ref<gx::GxCamera>& view : *gx::GxG::cameras->list)
     EXPECT_EQ(view->_fxFadeAlpha, 0) << "no white flash";
   EXPECT_EQ(run->state().get(), &play());
+}
+
+// The ending's pictures are read with the level: its first frame finds all
+// it shows (the first cell, the buttons, the pointer) already cached.
+TEST_F(WizardTest, TheEndingsPicturesAreReadWithTheLevel) {
+  start(drawnLevelWith(
+      {
+          "..................",
+          "...S.......W......",
+          "##################",
+      },
+      CAST));
+  std::set<std::string> cached;
+  for (const auto& [key, entry] : gx::GxG::bitmap->_cache)
+    if (entry && key.rfind("assets/comics/", 0) == 0) cached.insert(key);
+  play().openEndComic();
+  run->frames(2);
+  auto* comic = dynamic_cast<game::ComicState*>(play().subState.get());
+  ASSERT_TRUE(comic);
+  for (const gx::GxSprite* shown :
+       {comic->comic.get(), static_cast<gx::GxSprite*>(comic->skipBtn.get()),
+        static_cast<gx::GxSprite*>(comic->prevBtn.get()),
+        static_cast<gx::GxSprite*>(comic->nextBtn.get()), comic->cursor.get()}) {
+    ASSERT_TRUE(shown->cachedGraphics);
+    EXPECT_EQ(cached.count(shown->cachedGraphics->key), 1u) << shown->cachedGraphics->key;
+  }
 }
 
 // The punch and the ending wait on timers that call back into the wizard;
