@@ -22,11 +22,13 @@
 #include "gx/input/keyboard/GxKeyList.h"
 #include "gx/input/keyboard/GxKeyboard.h"
 #include "gx/input/mouse/GxMouse.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
 #include "gx/system/frontEnds/CameraFrontEnd.h"
 #include "gx/system/scaleModes/PixelPerfectScaleMode.h"
 #include "gx/system/scaleModes/StageSizeScaleMode.h"
 #include "gx/tweens/misc/VarTween.h"
 #include "platform/Sprite.h"
+#include "platform/Stage.h"
 #include "runtime/ClassBuilder.h"
 
 namespace game {
@@ -50,6 +52,27 @@ constexpr double SIDE_ROOM = 96;
 constexpr double POINTER_ALPHA = 0.6;
 constexpr double POINTER_FADE = 0.15;
 constexpr double POINTER_REST = 1.5;
+
+// The caption's margin and text size for a camera of that size.
+struct CaptionLook {
+  double border;
+  double size;
+};
+CaptionLook captionLook(double cameraWidth, double cameraHeight) {
+  const double mean = (cameraWidth + cameraHeight) * 0.5;
+  if (mean <= 640) return {8, 22};
+  if (mean <= 960) return {12, 28};
+  return {16, 40};
+}
+
+const char* const SKIP_PICTURE = "assets/comics/close.png";
+const char* const PREVIOUS_PICTURE = "assets/comics/left.png";
+const char* const NEXT_PICTURE = "assets/comics/right.png";
+const char* const POINTER_PICTURE = "assets/comics/arrow.png";
+
+std::string cellPicture(double scale, const std::string& fileName) {
+  return "assets/comics/" + ComicState::scaleFolder(scale) + "/" + fileName + ".png";
+}
 
 gx::tweens::GxTween::Options completing(std::function<void()> onComplete) {
   auto options = gx::make<gx::Record>();
@@ -127,12 +150,8 @@ void ComicState::create() {
   comic = gx::make<gx::GxSprite>();
   comic->set_pixelPerfectRender(true);
   add(comic);
-  caption = gx::make<gx::text::GxText>();
-  caption->set_pixelPerfectRender(true);
+  caption = makeCaption();
   add(caption);
-  caption->setFormat(gx::Dynamic(Translation::isRussian() ? RUSSIAN_FONT : FONT), 24,
-                     static_cast<std::int32_t>(BLACK), gx::Dynamic(std::string("center")));
-  caption->set_wordWrap(true);
   refocusComic();
   caption->set_text(captions[static_cast<std::size_t>(curCell)].caption);
 
@@ -142,11 +161,11 @@ void ComicState::create() {
     made->loadGraphic(gx::Dynamic(std::string(image)));
     return made;
   };
-  skipBtn = button(&ComicState::onSkip, "assets/comics/close.png");
-  prevBtn = button(&ComicState::onPrev, "assets/comics/left.png");
-  nextBtn = button(&ComicState::onNext, "assets/comics/right.png");
+  skipBtn = button(&ComicState::onSkip, SKIP_PICTURE);
+  prevBtn = button(&ComicState::onPrev, PREVIOUS_PICTURE);
+  nextBtn = button(&ComicState::onNext, NEXT_PICTURE);
 
-  cursor = gx::make<gx::GxSprite>(0, 0, gx::Dynamic(std::string("assets/comics/arrow.png")));
+  cursor = gx::make<gx::GxSprite>(0, 0, gx::Dynamic(std::string(POINTER_PICTURE)));
   add(cursor);
   cursor->set_alpha(0);
 
@@ -157,11 +176,43 @@ void ComicState::create() {
   resizeOverlay();
 }
 
+gx::Ref<gx::text::GxText> ComicState::makeCaption() {
+  auto made = gx::make<gx::text::GxText>();
+  made->set_pixelPerfectRender(true);
+  made->setFormat(gx::Dynamic(Translation::isRussian() ? RUSSIAN_FONT : FONT), 24,
+                  static_cast<std::int32_t>(BLACK), gx::Dynamic(std::string("center")));
+  made->set_wordWrap(true);
+  return made;
+}
+
+void ComicState::preloadEnding() {
+  if (!GxG::bitmap) return;
+  const platform::Stage* stage = GxG::get_stage();
+  const double width = stage ? stage->stageWidth() : WIDTH;
+  const double height = stage ? stage->stageHeight() : HEIGHT;
+  const CellData first = CellData::loadEndCells().front();
+  // The art is placed twice in the first frame: under the bare caption of
+  // the comic's creation, then under the first caption laid out.
+  gx::Ref<gx::text::GxText> text = makeCaption();
+  std::vector<std::string> pictures = {
+      cellPicture(artScale(width, height, text->get_height()), first.fileName)};
+  const CaptionLook look = captionLook(width, height);
+  text->set_text(first.caption);
+  text->set_size(look.size);
+  text->set_fieldWidth(width - 2 * look.border);
+  pictures.push_back(
+      cellPicture(artScale(width, height, text->get_height() + 2 * look.border), first.fileName));
+  text->destroy();
+  for (const char* part : {SKIP_PICTURE, PREVIOUS_PICTURE, NEXT_PICTURE, POINTER_PICTURE})
+    pictures.emplace_back(part);
+  for (const std::string& picture : pictures) GxG::bitmap->add(gx::Dynamic(picture));
+}
+
 void ComicState::refocusComic() {
   const double captionSpace = caption->get_height() + 2 * captionBorder;
   const double scale = artScale(GxG::camera->width, GxG::camera->height, captionSpace);
   const std::string& name = captions[static_cast<std::size_t>(curCell)].fileName;
-  comic->loadGraphic(gx::Dynamic("assets/comics/" + scaleFolder(scale) + "/" + name + ".png"));
+  comic->loadGraphic(gx::Dynamic(cellPicture(scale, name)));
   comic->set_x((GxG::width - comic->get_width()) * 0.5);
   comic->set_y((GxG::height - comic->get_height()) * 0.5);
   if (comic->y + comic->get_height() >= caption->y - captionBorder)
@@ -175,17 +226,9 @@ void ComicState::loadCurCell() {
 }
 
 void ComicState::layOutCaption() {
-  const double mean = (GxG::camera->width + GxG::camera->height) * 0.5;
-  double size = 40;
-  captionBorder = 16;
-  if (mean <= 640) {
-    captionBorder = 8;
-    size = 22;
-  } else if (mean <= 960) {
-    captionBorder = 12;
-    size = 28;
-  }
-  caption->set_size(size);
+  const CaptionLook look = captionLook(GxG::camera->width, GxG::camera->height);
+  captionBorder = look.border;
+  caption->set_size(look.size);
   caption->set_x(captionBorder);
   caption->set_fieldWidth(GxG::camera->width - 2 * captionBorder);
   caption->set_y(GxG::height - caption->get_height() - captionBorder);

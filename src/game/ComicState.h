@@ -62,6 +62,11 @@ class ComicState : public gx::GxSubState {
   static double artScale(double cameraWidth, double cameraHeight, double captionSpace);
   // The folder of a scale: its shortest decimal form ("0.35", "1").
   static std::string scaleFolder(double scale);
+  // Reads the pictures of the ending's first frame into the graphics cache:
+  // its first cell at the scales this window gives it, the buttons and the
+  // pointer. They stay cached while the state runs, so the ending opens
+  // without reading a file.
+  static void preloadEnding();
 
   static void registerClass();
 
@@ -93,6 +98,8 @@ class ComicState : public gx::GxSubState {
   std::int32_t dpadBuffer = 0;
 
  private:
+  // The caption as the comic first makes it: no text yet, 24 pt.
+  static gx::Ref<gx::text::GxText> makeCaption();
   // The menu's comic is the ending once the story is done.
   bool showsEnding() const;
   void previous();

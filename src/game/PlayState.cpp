@@ -450,13 +450,13 @@ void PlayState::openLevelIntro() {
   openSubState(gx::make<menu::LevelIntroState>());
 }
 
-void PlayState::openPortalMenu() {
+void PlayState::openPortalMenu(bool skipEffects) {
   // A level played from its text alone is no level of the list.
   if (!Reg::curLvl) {
     startNextLevel();
     return;
   }
-  openSubState(gx::make<menu::PortalMenu>());
+  openSubState(gx::make<menu::PortalMenu>(skipEffects));
 }
 
 void PlayState::openWinState() {

@@ -79,7 +79,9 @@ class PlayState : public gx::GxState {
   // level-complete screen at the exit (a level played from bare text, which
   // is no level of the list, goes straight on), and the pause screen.
   void openLevelIntro();
-  void openPortalMenu();
+  // skipEffects keeps the screen from flashing the cameras white and lifting
+  // the darkness, for an ending that has already lit the level.
+  void openPortalMenu(bool skipEffects = false);
   void openWinState();
   // The story's ending, opened over the level once the final boss is beaten.
   void openEndComic();

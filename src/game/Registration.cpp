@@ -69,6 +69,7 @@
 #include "game/ent/char/qb/QuelbrandJumpEmitter.h"
 #include "game/ent/char/qb/ShakeHeadState.h"
 #include "game/ent/char/qb/TeleportState.h"
+#include "game/ent/char/qb/UnlockEmitter.h"
 #include "game/ent/mortar/AmmoGroup.h"
 #include "game/ent/mortar/Mortar.h"
 #include "game/ent/mortar/MortarBall.h"
@@ -270,6 +271,7 @@ void registerGameClasses() {
   menu::multi::ImpactEmitter::registerClass();
   menu::multi::Skin::registerClass();
   ent::chr::qb::CrownCounter::registerClass();
+  ent::chr::qb::UnlockEmitter::registerClass();
   menu::WinState::registerClass();
   menu::PlayerDisplay::registerClass();
   menu::WinElevator::registerClass();

@@ -227,6 +227,44 @@ TEST_F(PlayStateTest, TheLevelRestartsWhenEveryPlayerIsDead) {
   }
 }
 
+// A shake at an object shakes each view that shows it, by the shake option
+// times the intensity, for the given time; a view that does not show it
+// stays still.
+TEST_F(PlayStateTest, AShakeAtAnObjectShakesOnlyTheViewsThatShowIt) {
+  joinPlayers(2);
+  start(drawnLevel({
+      "....................................................................",
+      "..S.................................................................",
+      "####################################################################",
+  }));
+  hero(1).set_x(hero(0).x + 50 * 16);
+  hero(1).setCameraFollow(true);
+  game::Reg::shakeMult = 2;
+  const double x0 = hero(0).x;
+  const double y = hero(0).y;
+  struct Case {
+    const char* where;
+    double x;
+    bool first, second;
+  } cases[] = {{"beside the first", x0, true, false},
+               {"beside the second", x0 + 50 * 16, false, true},
+               {"between them", x0 + 25 * 16, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    for (std::size_t i = 0; i < 2; ++i) hero(i).cam->stopFX();
+    auto object = gx::make<GxObject>(c.x, y, 8, 8);
+    play().shakeAt(object.get(), 0.01, 0.3);
+    for (std::size_t i = 0; i < 2; ++i) {
+      const gx::GxCamera& view = *hero(i).cam;
+      const bool shakes = i == 0 ? c.first : c.second;
+      EXPECT_EQ(view._fxShakeDuration, shakes ? 0.3 : 0) << i;
+      if (shakes) {
+        EXPECT_DOUBLE_EQ(view._fxShakeIntensity, 0.02) << i;
+      }
+    }
+  }
+}
+
 TEST_F(PlayStateTest, PlayersOutOfPlayPassThroughLevelObjectsInAMatchOnly) {
   const std::string level = drawnLevel({
       "......................",

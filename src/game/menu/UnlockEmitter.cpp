@@ -7,20 +7,24 @@ namespace game::menu {
 
 void UnlockEmitter::construct(double x, double y) {
   GxEmitter::construct(x, y);
-  util::ParticleSquares::build(*this, {.count = SPARKS,
-                                       .size = 3,
-                                       .color = util::ParticleSquares::plain(0xFFFFFFFF),
-                                       .alpha = {0.8, 1, 0, 0},
-                                       .tint = {0xEE07FA, 0x6807FA},
-                                       .xSpeed = {-64, 64},
-                                       .ySpeed = {-64, 64},
-                                       .spin = {{0, 0}},
-                                       .scale = {{1, 1, 1, 1}},
-                                       .gravity = 240});
+  burst(*this, SPARKS);
+}
+
+void UnlockEmitter::burst(gx::effects::particles::GxEmitter& emitter, std::int32_t sparks) {
+  util::ParticleSquares::build(emitter, {.count = sparks,
+                                         .size = 3,
+                                         .color = util::ParticleSquares::plain(0xFFFFFFFF),
+                                         .alpha = {0.8, 1, 0, 0},
+                                         .tint = {0xEE07FA, 0x6807FA},
+                                         .xSpeed = {-64, 64},
+                                         .ySpeed = {-64, 64},
+                                         .spin = {{0, 0}},
+                                         .scale = {{1, 1, 1, 1}},
+                                         .gravity = 240});
   // The sparks stay where the gem is seen, whatever the camera does.
-  for (const gx::Ref<gx::effects::particles::GxParticle>& spark : members)
+  for (const gx::Ref<gx::effects::particles::GxParticle>& spark : emitter.members)
     if (spark) spark->scrollFactor->set(0, 0);
-  start(true, 0.33, 0.1, 0, 0.05);
+  emitter.start(true, 0.33, 0.1, 0, 0.05);
 }
 
 void UnlockEmitter::registerClass() {

@@ -5,14 +5,16 @@
 
 #include "game/Reg.h"
 #include "game/ent/char/qb/CrownCounter.h"
+#include "game/ent/char/qb/UnlockEmitter.h"
 #include "game/menu/MenuFixture.h"
-#include "game/menu/UnlockEmitter.h"
+#include "gx/GxCamera.h"
 #include "gx/animation/GxAnimationController.h"
 
 namespace {
 
 using game::Reg;
 using game::ent::chr::qb::CrownCounter;
+using game::ent::chr::qb::UnlockEmitter;
 
 struct Crowns {
   std::string name;
@@ -55,20 +57,45 @@ INSTANTIATE_TEST_SUITE_P(Modes, CrownCounterTest,
                                            Crowns{"Journey", Reg::JOURNEY, 2, "EEEE"}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(CrownCounterTest, SinglePlayHidesTheCounterAndAWinBurstsAtItsCrown) {
+TEST_F(CrownCounterTest, SinglePlayHidesTheCounter) {
   Reg::multiplayer = false;
   Reg::startGameMode(Reg::RACE);
   auto counter = gx::make<CrownCounter>();
+  counter->increment();
   counter->update();
   EXPECT_FALSE(counter->visible);
-  const int gems = plays("gem");
-  counter->increment();
-  EXPECT_EQ(plays("gem"), gems + 1);
-  game::menu::UnlockEmitter* burst = nullptr;
-  for (const auto& m : counter->members)
-    if (auto* e = dynamic_cast<game::menu::UnlockEmitter*>(m.get())) burst = e;
-  ASSERT_TRUE(burst);
-  EXPECT_NEAR(burst->xPosition->min, counter->crown1->x + 8, 6) << "at the crown just filled";
+}
+
+// Each win bursts 24 sparks with the "gem" sound from the middle of the crown
+// it fills, fixed on the screen and drawn by the winner's camera alone; a
+// win past the last crown bursts in the corner.
+TEST_F(CrownCounterTest, AWinBurstsTwentyFourSparksInTheWinnersViewOnly) {
+  Reg::multiplayer = true;
+  Reg::startGameMode(Reg::RACE);
+  auto counter = gx::make<CrownCounter>();
+  auto view = gx::make<gx::GxCamera>(0, 0, 320, 180, 1);
+  counter->setCam(view.get());
+  // The crowns are 16 x 11: crown1 at (106, 3), crown2 at (196, 3).
+  const std::pair<double, double> starts[] = {{114, 8.5}, {204, 8.5}, {0, 0}};
+  for (const auto& [x, y] : starts) {
+    SCOPED_TRACE(x);
+    const int gems = plays("gem");
+    counter->increment();
+    EXPECT_EQ(plays("gem"), gems + 1);
+    auto* burst = dynamic_cast<UnlockEmitter*>(counter->members.back().get());
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->cc, counter.get());
+    EXPECT_EQ(burst->get_x(), x);
+    EXPECT_EQ(burst->get_y(), y);
+    EXPECT_EQ(burst->length, 24);
+    for (const auto& spark : burst->members) {
+      EXPECT_EQ(spark->scrollFactor->x, 0);
+      EXPECT_EQ(spark->scrollFactor->y, 0);
+      ASSERT_TRUE(spark->get_cameras());
+      EXPECT_EQ(*spark->get_cameras(), gx::CameraList{view});
+    }
+  }
+  Reg::multiplayer = false;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Audio.h"
+#include "game/SoundsPlaying.h"
 #include "game/menu/Button.h"
 #include "game/menu/KeysControl.h"
 #include "game/menu/Menu.h"
@@ -60,13 +61,7 @@ class MenuFixture : public LevelFixture {
   // Past the 0.33 s fade-in.
   void settle() { run->frames(25); }
   // Sounds of that id started (and, with the mixer still, still playing).
-  static int plays(const std::string& id) {
-    gx::Ref<platform::Sound> sound = gx::GxG::sound->cache(game::Audio::getAssetPath(id));
-    int n = 0;
-    for (const auto& s : gx::GxG::sound->list->members)
-      if (s && s->exists && sound && s->_sound == sound) ++n;
-    return n;
-  }
+  static int plays(const std::string& id) { return soundsPlaying(id); }
   // A key down for one frame, then up for one.
   void tap(const std::string& key) {
     run->pressKey(key);

@@ -220,7 +220,7 @@ TEST_F(GamePadTest, TheSinglePlayerAlsoAnswersToArrowsAndTheLastActiveController
   EXPECT_FALSE(single->pressedRightStop()) << "with a controller in use, keys are not read";
 }
 
-TEST_F(GamePadTest, ThreeKeysAreSavedPerPlayerAndReadBack) {
+TEST_F(GamePadTest, FourKeysAreSavedPerPlayerAndReadBack) {
   auto third = GamePad::forPlayer(2);
   third->setJumpKey("Q");
   const gx::Dynamic saved = savedControls();

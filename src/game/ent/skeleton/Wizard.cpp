@@ -4,6 +4,7 @@
 
 #include "game/AchievementEvent.h"
 #include "game/Audio.h"
+#include "game/ComicState.h"
 #include "game/PlayState.h"
 #include "game/Reg.h"
 #include "game/ent/Boss.h"
@@ -31,6 +32,11 @@ void Wizard::destroy() {
   for (const gx::Ref<GxTimer>& t : timers) t->cancel();
   timers.clear();
   Portal::destroy();
+}
+
+void Wizard::doneSetup() {
+  Portal::doneSetup();
+  ComicState::preloadEnding();
 }
 
 void Wizard::setAnim() {
@@ -93,7 +99,8 @@ void Wizard::punch(Quelbrand* player) {
 void Wizard::openEnding() {
   if (!Reg::s) return;
   if (Reg::multiplayer) {
-    Reg::s->openPortalMenu();
+    // The punch has already lit the level: no flash over it.
+    Reg::s->openPortalMenu(true);
     return;
   }
   // The fade ends once per camera; the ending opens once.
@@ -109,6 +116,7 @@ void Wizard::registerClass() {
   gx::ClassBuilder<Wizard>("ent.skeleton.Wizard")
       .extends<Portal>()
       .constructor<double, double>({0.0, 0.0})
+      .method("doneSetup", &Wizard::doneSetup)
       .method("setAnim", &Wizard::setAnim)
       .method("teleport", &Wizard::teleport)
       .method("update", &Wizard::update)

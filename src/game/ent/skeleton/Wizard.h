@@ -22,6 +22,8 @@ class Wizard : public Portal {
 
   void construct(double X = 0, double Y = 0);
   void destroy() override;
+  // The ending's pictures are read with the level, not when it opens.
+  void doneSetup() override;
   void setAnim() override;
   void teleport(chr::qb::Quelbrand* player) override;
   void update() override;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,15 @@
 #include "game/ent/skeleton/Sequence.h"
 #include "game/ent/skeleton/Skeleton.h"
 #include "game/ent/skeleton/Wizard.h"
+#include "game/menu/LvlData.h"
+#include "game/menu/PortalMenu.h"
+#include "gx/GxCamera.h"
+#include "gx/GxGFrontEnds.h"
+#include "gx/GxSprite.h"
 #include "gx/animation/GxAnimationController.h"
+#include "gx/system/frontEnds/BitmapFrontEnd.h"
+#include "gx/system/frontEnds/CameraFrontEnd.h"
+#include "gx/util/loaders/CachedGraphics.h"
 #include "platform/Assets.h"
 
 namespace {
@@ -113,6 +122,62 @@ TEST_F(WizardTest, MeetingPunchAndEndingOpenTheNextScreen) {
   ASSERT_GT(left, 0);
   EXPECT_NEAR(left * 0.016, 5, 0.1);
   EXPECT_EQ(run->state().get(), &play());
+}
+
+// In a match the punch is followed 1.5 s later by the level-complete screen
+// over the level, and no view flashes white under it: the punch has already
+// lit the level.
+TEST_F(WizardTest, InAMatchThePunchOpensTheLevelCompleteScreenWithoutAFlash) {
+  joinPlayers(2);
+  game::Reg::useFlash = true;
+  game::Reg::curLvl = gx::make<game::menu::LvlData>();
+  game::Reg::curLvl->idx = 1;
+  start(drawnLevelWith(
+      {
+          "..................",
+          "...S.......W......",
+          "##################",
+      },
+      CAST));
+  ASSERT_TRUE(game::Reg::multiplayer);
+  Wizard& wizard = *entsOf<Wizard>(play()).at(0);
+  ASSERT_GT(framesUntil([&] { return hero().waitingForPunch || hero(1).waitingForPunch; }, 300), 0);
+  ASSERT_GT(framesUntil([&] { return wizard.velocity->x != 0; }, 200), 0);
+  const int wait = framesUntil(
+      [&] { return dynamic_cast<game::menu::PortalMenu*>(play().subState.get()) != nullptr; }, 200);
+  ASSERT_GT(wait, 0);
+  EXPECT_NEAR(wait * 0.016, Wizard::MATCH_END_DELAY, 0.05);
+  EXPECT_TRUE(dynamic_cast<game::menu::PortalMenu&>(*play().subState).skipEffects);
+  ASSERT_EQ(gx::GxG::cameras->list->size(), 2u);
+  for (const gx::Ref<gx::GxCamera>& view : *gx::GxG::cameras->list)
+    EXPECT_EQ(view->_fxFadeAlpha, 0) << "no white flash";
+  EXPECT_EQ(run->state().get(), &play());
+}
+
+// The ending's pictures are read with the level: its first frame finds all
+// it shows (the first cell, the buttons, the pointer) already cached.
+TEST_F(WizardTest, TheEndingsPicturesAreReadWithTheLevel) {
+  start(drawnLevelWith(
+      {
+          "..................",
+          "...S.......W......",
+          "##################",
+      },
+      CAST));
+  std::set<std::string> cached;
+  for (const auto& [key, entry] : gx::GxG::bitmap->_cache)
+    if (entry && key.rfind("assets/comics/", 0) == 0) cached.insert(key);
+  play().openEndComic();
+  run->frames(2);
+  auto* comic = dynamic_cast<game::ComicState*>(play().subState.get());
+  ASSERT_TRUE(comic);
+  for (const gx::GxSprite* shown :
+       {comic->comic.get(), static_cast<gx::GxSprite*>(comic->skipBtn.get()),
+        static_cast<gx::GxSprite*>(comic->prevBtn.get()),
+        static_cast<gx::GxSprite*>(comic->nextBtn.get()), comic->cursor.get()}) {
+    ASSERT_TRUE(shown->cachedGraphics);
+    EXPECT_EQ(cached.count(shown->cachedGraphics->key), 1u) << shown->cachedGraphics->key;
+  }
 }
 
 // The punch and the ending wait on timers that call back into the wizard;

@@ -21,7 +21,9 @@
 #include "gx/GxGGame.h"
 #include "gx/GxGWorld.h"
 #include "gx/input/gamepad/GxGamepad.h"
+#include "gx/util/GxRandom.h"
 #include "platform/Assets.h"
+#include "platform/BitmapData.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -249,16 +251,39 @@ TEST_F(LobbyTest, LeavingFromTheLeaveEntryFliesAwayAndTheNextJoinShowsTheFirstSk
   EXPECT_EQ(skinOf(2), "jester");
 }
 
+// A player leaves and the lobby is left for the main menu while the flier
+// is still on its way up: once its second is over the main menu shows
+// exactly as when it opens from nowhere, with nothing of the lobby left on
+// the screen.
 TEST_F(LobbyTest, AFlyAwayEndingAfterTheLobbyIsGoneTouchesNothing) {
+  // The main menu 80 frames (past the flier's second) after it was asked
+  // for, its clouds drawn from the same random numbers each time.
+  const auto mainMenuShot = [&] {
+    gx::util::GxRandom::set_globalSeed(7);
+    gx::GxG::switchState(gx::make<game::menu::MenuBackground>(gx::make<game::menu::MainMenu>()));
+    run->frames(80);
+    EXPECT_NE(screen<game::menu::MainMenu>(), nullptr);
+    return run->stage().capture();
+  };
   openLobby();
   stop(0);
   land();
   stop(0);
   land();
+  const gx::Ref<game::menu::multi::SkinDisplay> flier = slot(0).display;
   jump(0);  // leaves: the flier's timer runs for 1 s
-  gx::GxG::switchState(gx::make<game::menu::MenuBackground>(gx::make<game::menu::MainMenu>()));
-  run->frames(80);
-  SUCCEED() << "no use of a destroyed sprite";
+  ASSERT_NE(slot(0).display, flier) << "a new character waits in the slot";
+  ASSERT_LT(flier->velocity->y, 0) << "flying away";
+  const gx::Ref<platform::BitmapData> afterLobby = mainMenuShot();
+  const gx::Ref<platform::BitmapData> alone = mainMenuShot();
+  ASSERT_TRUE(afterLobby && alone);
+  ASSERT_EQ(afterLobby->width(), alone->width());
+  ASSERT_EQ(afterLobby->height(), alone->height());
+  int differing = 0;
+  for (int y = 0; y < alone->height(); ++y)
+    for (int x = 0; x < alone->width(); ++x)
+      differing += afterLobby->getPixel32(x, y) != alone->getPixel32(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(LobbyTest, OneReadyPlayerAloneNeverStartsTheCountdown) {

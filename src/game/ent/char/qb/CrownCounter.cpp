@@ -2,7 +2,7 @@
 
 #include "game/Audio.h"
 #include "game/Reg.h"
-#include "game/menu/UnlockEmitter.h"
+#include "game/ent/char/qb/UnlockEmitter.h"
 #include "game/util/ArtifactFix.h"
 #include "gx/GxSprite.h"
 #include "gx/animation/GxAnimationController.h"
@@ -71,13 +71,7 @@ void CrownCounter::increment() {
     px = filled.x + filled.get_width() / 2;
     py = filled.y + filled.get_height() / 2;
   }
-  auto burst = gx::make<menu::UnlockEmitter>(px, py);
-  if (cam) {
-    auto list = std::make_shared<gx::CameraList>(gx::CameraList{cam});
-    for (const auto& member : burst->members)
-      if (auto* particle = dynamic_cast<gx::GxObject*>(member.get())) particle->set_cameras(list);
-  }
-  add(burst);
+  add(gx::make<UnlockEmitter>(this, px, py, cam.get()));
   Audio::play("gem");
 }
 
