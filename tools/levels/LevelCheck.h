@@ -11,7 +11,8 @@ namespace levels {
 // state without error, hold exactly one "Spawn" and an exit (or a boss, which
 // makes one), pair its teleporters by colour, keep its tile values in the
 // tile sheet's range, give a positive "time", use only the map properties
-// the game reads, and put its one tile layer before its one object layer.
+// the game reads, put its one tile layer before its one object layer, and
+// draw grass tops only on top: never a grass-top tile under a solid tile.
 // Runs the level in a LevelSession (see there for what it needs).
 class LevelCheck {
  public:
@@ -27,6 +28,8 @@ class LevelCheck {
       const std::vector<std::pair<std::string, std::string>>& levels);
   // Highest tile value of the tile sheet (tile values run from -1, empty).
   static constexpr int LAST_TILE = 29;
+  // The ground tile with grass on top; the earth below it is the next one.
+  static constexpr int GRASS_TOP_TILE = 5;
 
  private:
   static void checkFile(const std::string& text, std::vector<std::string>& out);
