@@ -15,6 +15,7 @@
 #include "game/ent/char/qb/TeleportState.h"
 #include "gx/GxGInput.h"
 #include "gx/GxGTime.h"
+#include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
 #include "levels/InputPlan.h"
@@ -45,12 +46,20 @@ double distance(const gx::GxObject& a, const gx::GxObject& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Steps on from the meeting with the wizard until the end comic opens over
-// the level; whether it did within the wait.
-bool awaitEnding(LevelSession& session, const PlayState& play) {
-  const int steps = static_cast<int>(std::ceil(LevelRun::ENDING_SECONDS / LevelRun::STEP_SECONDS));
+// One step of the game; with the fixed step off it lasts step n of the
+// timing.
+void step(LevelSession& session, const Timing& timing, long n) {
+  gx::GxGame& game = session.run().game();
+  if (!timing.isFixed()) game._elapsedMS = timing.stepMs(n);
+  game.step();
+}
+
+// Steps on from the meeting with the wizard (after `played` steps) until the
+// end comic opens over the level; whether it did within the wait.
+bool awaitEnding(LevelSession& session, const PlayState& play, const Timing& timing, int played) {
+  const int steps = timing.stepsFor(LevelRun::ENDING_SECONDS);
   for (int n = 0; n < steps; ++n) {
-    session.run().game().step();
+    step(session, timing, played + n);
     if (session.run().state().get() != &play) return false;
     if (dynamic_cast<const game::ComicState*>(play.subState.get())) return true;
   }
@@ -72,9 +81,9 @@ std::string RunResult::describe() const {
          (wizard ? (ending ? ", the ending opened" : ", the ending never opened") : "");
 }
 
-RunResult LevelRun::play(const std::string& title, const std::string& levelText,
-                         const std::string& replayText, int maxFrames, int stallFrames,
-                         const Watch& watch) {
+RunResult LevelRun::play(const Timing& timing, const std::string& title,
+                         const std::string& levelText, const std::string& replayText, int maxFrames,
+                         int stallFrames, const Watch& watch) {
   ReplayInput::registerClass();
   gx::system::HeadlessRunner::Options options;
   const std::int32_t seed = InputPlan::seedOf(replayText);
@@ -86,11 +95,14 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
   result.limit = session.limit();
   if (maxFrames <= 0) {
     const double seconds = result.limit > 0 ? result.limit + 1 : NO_LIMIT_SECONDS;
-    maxFrames = static_cast<int>(std::ceil(seconds / STEP_SECONDS));
+    maxFrames = timing.stepsFor(seconds);
   }
+  // The game's own start-up turns the fixed step off once the game exists.
+  if (!timing.isFixed()) GxG::fixedTimestep = false;
 
   auto replay = gx::make<gx::system::replay::GxReplay>();
-  replay->load(replayText);
+  replay->load(timing.isFixed() ? replayText
+                                : timing.stepsOf(InputPlan::fromReplay(replayText)).toReplay(seed));
   auto input = gx::make<ReplayInput>(replay);
   // A recorded frame is a step in which the level itself runs.
   input->gate = [p = play.get()] { return p->active && !p->subState; };
@@ -103,7 +115,7 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
   // A screen that never lets the level run again must not hold the play forever.
   for (int steps = 0; input->played < maxFrames && steps < 2 * maxFrames + 600; ++steps) {
     const int before = input->played;
-    session.run().game().step();
+    step(session, timing, input->played);
     if (session.run().state().get() != play.get()) {
       result.end = RunResult::End::NOT_BUILT;
       break;
@@ -129,7 +141,7 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
     if (top == TeleportState::staticClass()) {
       result.end = RunResult::End::REACHED_EXIT;
       result.wizard = hero.waitingForPunch;
-      if (result.wizard) result.ending = awaitEnding(session, *play);
+      if (result.wizard) result.ending = awaitEnding(session, *play, timing, input->played);
       break;
     }
     if (top == DeadState::staticClass() || !hero.affected) {
