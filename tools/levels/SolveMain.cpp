@@ -15,6 +15,8 @@
 //                                            and no other replay of its file names
 //   --from-kept                              start the search from the kept solution's inputs
 //                                            (those for the fixed step) instead of none
+//   --quick                                  neither centre a found solution nor measure its
+//                                            windows (--windows measures them later)
 //   --no-centre                              keep a found solution's inputs where the search
 //                                            put them (else each goes to the middle of its
 //                                            window, where a player has most room)
@@ -59,6 +61,7 @@ struct Args {
   bool windows = false;
   bool centre = true;
   bool fromKept = false;
+  bool quick = false;
   bool trace = false;
   fs::path replay;
   levels::Solver::Options solver;
@@ -83,6 +86,8 @@ bool parse(int argc, char** argv, Args& args) {
       args.windows = true;
     } else if (a == "--from-kept") {
       args.fromKept = true;
+    } else if (a == "--quick") {
+      args.quick = true;
     } else if (a == "--no-centre") {
       args.centre = false;
     } else if (a == "--trace") {
@@ -161,7 +166,7 @@ levels::InputWindows::Options windowOptions(const LevelFile& level, const Args& 
 
 std::string tightestOf(const levels::Solution::Entry& entry) {
   const auto w = entry.tightest();
-  if (!w) return "no inputs";
+  if (!w) return "not measured";
   return std::to_string(w->frames()) + " frames (" + w->key + " at frame " +
          std::to_string(w->frame) + ")";
 }
@@ -228,8 +233,9 @@ bool solve(const Args& args, const LevelFile& level) {
     return false;
   }
   levels::InputWindows windows(level.title, text, windowOptions(level, args, options.timings));
-  const levels::InputPlan kept = args.centre ? windows.centred(*plan) : *plan;
-  levels::Solution::Entry entry{options.timings, windows.measure(kept), solver.replayOf(kept)};
+  const levels::InputPlan kept = args.centre && !args.quick ? windows.centred(*plan) : *plan;
+  levels::Solution::Entry entry{options.timings, {}, solver.replayOf(kept)};
+  if (!args.quick) entry.windows = windows.measure(kept);
   std::printf("%s: tightest window %s\n", level.title.c_str(), tightestOf(entry).c_str());
   levels::Solution solution = levels::Solution::read(level.solution(args.root).value_or(""));
   solution.keep(std::move(entry));
@@ -250,12 +256,13 @@ int main(int argc, char** argv) {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   Args args;
   if (!parse(argc, argv, args)) {
-    std::fprintf(stderr,
-                 "usage: kestrane_solve [--root DIR] [--seed N] [--budget N] [--window N]\n"
-                 "                      [--timing NAME]...\n"
-                 "                      [--from-kept] [--no-centre] (TITLE... | --missing | "
-                 "--verify [TITLE...]\n"
-                 "                      | --windows [TITLE...])\n");
+    std::fprintf(
+        stderr,
+        "usage: kestrane_solve [--root DIR] [--seed N] [--budget N] [--window N]\n"
+        "                      [--timing NAME]...\n"
+        "                      [--from-kept] [--no-centre] [--quick] (TITLE... | --missing | "
+        "--verify [TITLE...]\n"
+        "                      | --windows [TITLE...])\n");
     return 2;
   }
   args.root = fs::absolute(args.root);
