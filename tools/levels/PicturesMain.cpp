@@ -81,7 +81,7 @@ Row row(const fs::path& root, const LevelFile& level) {
       const levels::RunResult r =
           entry ? levels::LevelRun::play(timing, level.title, text, entry->replay)
                 : levels::RunResult();
-      limit = seconds(r.limit > 0 ? r.limit : 0);
+      if (r.limit > 0) limit = seconds(r.limit);
       solved += (solved.empty() ? "" : " / ") + (entry ? outcome(r) : "none");
       if (const auto w = entry ? entry->tightest() : std::nullopt) {
         tightest = std::min(tightest.value_or(w->frames()), w->frames());
