@@ -9,6 +9,7 @@
 #include "game/PlayState.h"
 #include "game/ent/EntGroup.h"
 #include "game/util/TiledLoader.h"
+#include "gx/GxObject.h"
 #include "gx/GxSprite.h"
 #include "gx/tile/GxTilemap.h"
 #include "levels/LevelSession.h"
@@ -31,6 +32,25 @@ void checkTeleporters(const pugi::xml_node& group, std::vector<std::string>& out
   for (const auto& [colour, count] : teleporters)
     if (count != 2)
       out.push_back(std::to_string(count) + " teleporters of colour \"" + colour + "\", not two");
+}
+
+// Grass grows only on top: a grass-top tile under a solid tile shows a
+// stripe of grass inside the ground.
+void checkGrassTops(const gx::tile::GxTilemap& map, std::vector<std::string>& out) {
+  int buried = 0;
+  std::string first;
+  for (std::int32_t row = 1; row < map.heightInTiles; ++row)
+    for (std::int32_t column = 0; column < map.widthInTiles; ++column) {
+      const std::int32_t above = map.getTile(column, row - 1);
+      if (map.getTile(column, row) != LevelCheck::GRASS_TOP_TILE || above < 0 ||
+          map.getTileCollisions(above) == gx::GxObject::NONE)
+        continue;
+      if (buried++ == 0)
+        first = "column " + std::to_string(column) + ", row " + std::to_string(row);
+    }
+  if (buried > 0)
+    out.push_back(std::to_string(buried) + " grass-top tiles lie under a solid tile (first: " +
+                  first + "); earth goes there");
 }
 
 }  // namespace
@@ -91,6 +111,7 @@ bool LevelCheck::checkBuilt(const std::string& title, const std::string& text,
       built = true;
       limit = session.limit();
       exit = play->portal || !play->bosses.empty();
+      if (const gx::tile::GxTilemap* map = play->levelTilemap()) checkGrassTops(*map, out);
     }
   }
   if (!built) {

@@ -12,7 +12,8 @@ namespace levels {
 // a play state without error; when it does not, that is the one problem
 // named. It must hold an exit (or a boss, which makes one), pair its
 // teleporters by colour, give a positive "time", use only the map properties
-// the game reads, and put its one tile layer before its one object layer.
+// the game reads, put its one tile layer before its one object layer, and
+// draw grass tops only on top: never a grass-top tile under a solid tile.
 // Runs the level in a LevelSession (see there for what it needs).
 class LevelCheck {
  public:
@@ -26,6 +27,8 @@ class LevelCheck {
   // so the wizard a final skull makes is used as much as one placed.
   static std::vector<std::string> unusedObjects(
       const std::vector<std::pair<std::string, std::string>>& levels);
+  // The ground tile with grass on top; the earth below it is the next one.
+  static constexpr int GRASS_TOP_TILE = 5;
 
  private:
   static void checkFile(const std::string& text, std::vector<std::string>& out);

@@ -16,6 +16,7 @@
 #include "game/ent/char/qb/TeleportState.h"
 #include "gx/GxGInput.h"
 #include "gx/GxGTime.h"
+#include "gx/GxGame.h"
 #include "gx/GxObject.h"
 #include "gx/system/frontEnds/InputFrontEnd.h"
 #include "levels/InputPlan.h"
@@ -46,12 +47,20 @@ double distance(const gx::GxObject& a, const gx::GxObject& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Steps on from the meeting with the wizard until the end comic opens over
-// the level; whether it did within the wait.
-bool awaitEnding(LevelSession& session, const PlayState& play) {
-  const int steps = static_cast<int>(std::ceil(LevelRun::ENDING_SECONDS / LevelRun::STEP_SECONDS));
+// One step of the game; with the fixed step off it lasts step n of the
+// timing.
+void step(LevelSession& session, const Timing& timing, long n) {
+  gx::GxGame& game = session.run().game();
+  if (!timing.isFixed()) game._elapsedMS = timing.stepMs(n);
+  game.step();
+}
+
+// Steps on from the meeting with the wizard (after `played` steps) until the
+// end comic opens over the level; whether it did within the wait.
+bool awaitEnding(LevelSession& session, const PlayState& play, const Timing& timing, int played) {
+  const int steps = timing.stepsFor(LevelRun::ENDING_SECONDS);
   for (int n = 0; n < steps; ++n) {
-    session.run().game().step();
+    step(session, timing, played + n);
     if (session.run().state().get() != &play) return false;
     if (dynamic_cast<const game::ComicState*>(play.subState.get())) return true;
   }
@@ -78,9 +87,9 @@ std::string RunResult::exitDistance() const {
   return std::to_string(static_cast<int>(closest)) + " px from the exit";
 }
 
-RunResult LevelRun::play(const std::string& title, const std::string& levelText,
-                         const std::string& replayText, int maxFrames, int stallFrames,
-                         const Watch& watch) {
+RunResult LevelRun::play(const Timing& timing, const std::string& title,
+                         const std::string& levelText, const std::string& replayText, int maxFrames,
+                         int stallFrames, const Watch& watch) {
   ReplayInput::registerClass();
   gx::system::HeadlessRunner::Options options;
   const std::int32_t seed = InputPlan::seedOf(replayText);
@@ -93,11 +102,14 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
   maxFrames = std::min(maxFrames, MAX_FRAMES);
   if (maxFrames <= 0) {
     const double seconds = result.limit > 0 ? result.limit + 1 : NO_LIMIT_SECONDS;
-    maxFrames = static_cast<int>(std::min(std::ceil(seconds / STEP_SECONDS), double{MAX_FRAMES}));
+    maxFrames = std::min(timing.stepsFor(seconds), MAX_FRAMES);
   }
+  // The game's own start-up turns the fixed step off once the game exists.
+  if (!timing.isFixed()) GxG::fixedTimestep = false;
 
   auto replay = gx::make<gx::system::replay::GxReplay>();
-  replay->load(replayText);
+  replay->load(timing.isFixed() ? replayText
+                                : timing.stepsOf(InputPlan::fromReplay(replayText)).toReplay(seed));
   auto input = gx::make<ReplayInput>(replay);
   // A recorded frame is a step in which the level itself runs.
   input->gate = [p = play.get()] { return p->active && !p->subState; };
@@ -110,7 +122,7 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
   // A screen that never lets the level run again must not hold the play forever.
   for (int steps = 0; input->played < maxFrames && steps < 2 * maxFrames + 600; ++steps) {
     const int before = input->played;
-    session.run().game().step();
+    step(session, timing, input->played);
     if (session.run().state().get() != play.get()) {
       result.end = RunResult::End::NOT_BUILT;
       break;
@@ -136,7 +148,7 @@ RunResult LevelRun::play(const std::string& title, const std::string& levelText,
     if (top == TeleportState::staticClass()) {
       result.end = RunResult::End::REACHED_EXIT;
       result.wizard = hero.waitingForPunch;
-      if (result.wizard) result.ending = awaitEnding(session, *play);
+      if (result.wizard) result.ending = awaitEnding(session, *play, timing, input->played);
       break;
     }
     if (top == DeadState::staticClass() || !hero.affected) {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "levels/Timing.h"
+
 namespace gx {
 class GxObject;
 }
@@ -53,10 +55,14 @@ struct RunResult {
 
 // Plays a level through the real game, headless: a fresh engine and game,
 // the single player with its default keys, the play state built from the
-// level's text as the game builds it, a fixed step of 16 ms and the replay's
-// seed, the replay's recorded keys played into the keyboard once per step.
+// level's text as the game builds it, the replay's seed, and a timing: the
+// engine's fixed step of 16 ms, where the replay's recorded keys are played
+// into the keyboard once per step, or a display's step lengths with the
+// fixed step off, as the game runs, where the replay's frames are 16 ms of
+// the player's time that each step reads as Timing says.
 // The play ends in the step in which the hero enters the exit, dies, or when
-// maxFrames steps have run (none: the level's time limit and a second more),
+// maxFrames steps have run (none: the steps of the level's time limit and a
+// second more),
 // or, with stallFrames, once the hero has come no nearer to the exit for
 // that many frames. An exit that is the wizard is followed to the end comic.
 // The class registry must hold the game's classes and the replay input;
@@ -77,7 +83,12 @@ class LevelRun {
 
   static RunResult play(const std::string& title, const std::string& levelText,
                         const std::string& replayText, int maxFrames = 0, int stallFrames = 0,
-                        const Watch& watch = nullptr);
+                        const Watch& watch = nullptr) {
+    return play(Timing::fixed(), title, levelText, replayText, maxFrames, stallFrames, watch);
+  }
+  static RunResult play(const Timing& timing, const std::string& title,
+                        const std::string& levelText, const std::string& replayText,
+                        int maxFrames = 0, int stallFrames = 0, const Watch& watch = nullptr);
   // The registrations and settings a program needs before playing: the
   // game's classes, the replay input, and save slots kept in `saveDir` so a
   // play never touches the player's own.

@@ -2,25 +2,35 @@
 // and the table of levels (docs/levels.md): size, objects, time limit and
 // the time of the kept solution.
 //
-//   kestrane_levelpics [--root DIR]
+//   kestrane_levelpics [--root DIR] [--table-only]
+//
+// --table-only writes the table and leaves the pictures as they are.
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "levels/LevelFile.h"
 #include "levels/LevelPicture.h"
 #include "levels/LevelRun.h"
+#include "levels/Solution.h"
+#include "levels/Timing.h"
 #include "runtime/Num.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using levels::LevelFile;
+
+// The story's part of the level order; the death challenges follow it.
+constexpr std::size_t STORY_LEVELS = 64;
 
 std::string seconds(double s) {
   return gx::formatFloat(std::round(s * 100) / 100) + " s";
@@ -41,7 +51,19 @@ std::vector<LevelFile> inOrder(const fs::path& root) {
   return out;
 }
 
-std::string row(const fs::path& root, const LevelFile& level) {
+// How a play came out, for the table: the time when it won in time.
+std::string outcome(const levels::RunResult& r) {
+  return r.inTime() ? seconds(r.seconds) : "fails: " + r.describe();
+}
+
+struct Row {
+  std::string text;
+  // The narrowest window of the solution's inputs in frames; none when
+  // not measured.
+  std::optional<int> tightest;
+};
+
+Row row(const fs::path& root, const LevelFile& level) {
   const std::string text = level.text();
   const levels::LevelPicture::Facts facts = levels::LevelPicture::factsOf(text);
   std::string objects;
@@ -49,16 +71,84 @@ std::string row(const fs::path& root, const LevelFile& level) {
     objects +=
         (objects.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
   for (const std::string& look : facts.look) objects += "; " + look;
-  std::string limit = "-", solved = "no solution";
-  if (const auto replay = level.solution(root)) {
-    const levels::RunResult r = levels::LevelRun::play(level.title, text, *replay);
-    limit = seconds(r.limit);
-    solved = r.inTime() ? seconds(r.seconds) : "fails: " + r.describe();
+  std::string limit = "-", solved = "no solution", window = "-", fast = "-", slow = "-";
+  std::optional<int> tightest;
+  const levels::Solution solution = levels::Solution::read(level.solution(root).value_or(""));
+  if (!solution.entries.empty()) {
+    solved.clear();
+    for (const levels::Timing& timing : levels::Timing::proven()) {
+      const auto* entry = solution.forTiming(timing);
+      const levels::RunResult r =
+          entry ? levels::LevelRun::play(timing, level.title, text, entry->replay)
+                : levels::RunResult();
+      if (r.limit > 0) limit = seconds(r.limit);
+      solved += (solved.empty() ? "" : " / ") + (entry ? outcome(r) : "none");
+      if (const auto w = entry ? entry->tightest() : std::nullopt) {
+        tightest = std::min(tightest.value_or(w->frames()), w->frames());
+        window = std::to_string(*tightest);
+      }
+    }
+    const auto at = [&](const levels::Timing& timing) {
+      const auto* entry = solution.bestFor(timing);
+      const levels::RunResult r = levels::LevelRun::play(timing, level.title, text, entry->replay);
+      return r.inTime() ? "wins" : r.reached() ? "late" : "no win";
+    };
+    fast = at(levels::Timing::display144());
+    slow = at(levels::Timing::display30());
   }
   const std::string png = "levels/" + level.title + ".png";
-  return "| " + level.title + " | " + std::to_string(facts.widthInTiles) + " x " +
-         std::to_string(facts.heightInTiles) + " | " + objects + " | " + limit + " | " + solved +
-         " | ![" + level.title + "](<" + png + ">) |\n";
+  return {"| " + level.title + " | " + std::to_string(facts.widthInTiles) + " x " +
+              std::to_string(facts.heightInTiles) + " | " + objects + " | " + limit + " | " +
+              solved + " | " + window + " | " + fast + " | " + slow + " | ![" + level.title +
+              "](<" + png + ">) |\n",
+          tightest};
+}
+
+// Ranks from 1, ties sharing their mean rank.
+std::vector<double> ranks(const std::vector<double>& values) {
+  std::vector<std::size_t> order(values.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+  std::vector<double> out(values.size());
+  for (std::size_t i = 0; i < order.size();) {
+    std::size_t j = i;
+    while (j < order.size() && values[order[j]] == values[order[i]]) ++j;
+    for (std::size_t k = i; k < j; ++k) out[order[k]] = (static_cast<double>(i + j) + 1) / 2;
+    i = j;
+  }
+  return out;
+}
+
+// Spearman's rank correlation of two series of the same length (two or more).
+double spearman(const std::vector<double>& x, const std::vector<double>& y) {
+  const std::vector<double> rx = ranks(x), ry = ranks(y);
+  const double n = static_cast<double>(x.size());
+  const double mean = (n + 1) / 2;
+  double sxy = 0, sxx = 0, syy = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    sxy += (rx[i] - mean) * (ry[i] - mean);
+    sxx += (rx[i] - mean) * (rx[i] - mean);
+    syy += (ry[i] - mean) * (ry[i] - mean);
+  }
+  return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
+}
+
+// The story's trend: the tightest window against the level's place.
+std::string storyTrend(const std::vector<std::optional<int>>& story) {
+  std::vector<double> place, window;
+  for (std::size_t i = 0; i < story.size(); ++i)
+    if (story[i]) {
+      place.push_back(static_cast<double>(i + 1));
+      window.push_back(*story[i]);
+    }
+  if (place.size() < 2) return "";
+  const double rho = spearman(place, window);
+  return "Over the " + std::to_string(place.size()) +
+         " story levels whose windows are measured, Spearman's rank correlation of the tightest "
+         "window against the level's place in the story is " +
+         gx::formatFloat(std::round(rho * 100) / 100) +
+         " (negative: the timing asked narrows as the story goes on).\n\n";
 }
 
 }  // namespace
@@ -68,11 +158,17 @@ int main(int argc, char** argv) {
   // them into a quit request that nothing here reads between plays.
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   fs::path root = KESTRANE_SOURCE_DIR;
-  if (argc == 3 && std::string(argv[1]) == "--root") {
-    root = argv[2];
-  } else if (argc != 1) {
-    std::fprintf(stderr, "usage: kestrane_levelpics [--root DIR]\n");
-    return 2;
+  bool pictures = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--root" && i + 1 < argc) {
+      root = argv[++i];
+    } else if (a == "--table-only") {
+      pictures = false;
+    } else {
+      std::fprintf(stderr, "usage: kestrane_levelpics [--root DIR] [--table-only]\n");
+      return 2;
+    }
   }
   root = fs::absolute(root);
   const std::string saves = levels::LevelRun::programSaveDir("kestrane-levelpics");
@@ -80,20 +176,34 @@ int main(int argc, char** argv) {
   levels::LevelRun::prepareProgram(saves);
 
   std::string table =
-      "# Levels\n\nEvery level file, in the order of the level list, drawn by the game's own "
-      "renderer (`kestrane_levelpics` makes this page; see the README). Size in tiles of 16 "
-      "pixels; the solution's time is that of the replay kept in `tests/data/solutions/`.\n\n"
-      "| Title | Size | Objects; look | Time limit | Solution | Picture "
-      "|\n|---|---|---|---|---|---|\n";
+      "| Title | Size | Objects; look | Time limit | Solution (16 ms / 60 Hz) | Tightest window "
+      "| 144 Hz | 30 Hz | Picture |\n|---|---|---|---|---|---|---|---|---|\n";
   bool ok = true;
+  const std::size_t storyLength =
+      std::min<std::size_t>(STORY_LEVELS, LevelFile::order(root).size());
+  std::vector<std::optional<int>> story;
   for (const LevelFile& level : inOrder(root)) {
     const fs::path png = root / "docs" / "levels" / (level.title + ".png");
-    const bool drawn = levels::LevelPicture::write(level.title, level.text(), png);
+    const bool drawn = !pictures || levels::LevelPicture::write(level.title, level.text(), png);
     std::printf("%s: %s\n", level.title.c_str(), drawn ? png.c_str() : "cannot be built");
     ok = ok && drawn;
-    table += row(root, level);
+    const Row r = row(root, level);
+    if (story.size() < storyLength) story.push_back(r.tightest);
+    table += r.text;
   }
-  std::ofstream(root / "docs" / "levels.md", std::ios::binary) << table;
+  const std::string head =
+      "# Levels\n\nEvery level file, in the order of the level list, drawn by the game's own "
+      "renderer (`kestrane_levelpics` makes this page; see the README). Size in tiles of 16 "
+      "pixels. The solution's times are those of the replays kept in `tests/data/solutions/`, "
+      "played at the engine's fixed step of 16 ms and with a 60 Hz display's steps (16, 17, "
+      "17 ms), as the game runs. The tightest window is the narrowest of the solution's inputs "
+      "in frames: the frames in which that jump or stop may come and the level still be won "
+      "(the next input re-timed by up to 6 frames), as `kestrane_solve --windows` measured "
+      "it, at most 21. The last columns say whether the solution also wins with the steps of "
+      "a 144 Hz (7, 7, 6 ms) and a 30 Hz (33, 33, 34 ms) display; a level that cannot be won "
+      "at 30 Hz is noted there, not failed.\n\n" +
+      storyTrend(story);
+  std::ofstream(root / "docs" / "levels.md", std::ios::binary) << head + table;
   levels::LevelRun::removeSaveDir(saves);
   return ok ? 0 : 1;
 }

@@ -18,6 +18,8 @@
 #include "levels/LevelFile.h"
 #include "levels/LevelRun.h"
 #include "levels/Recorder.h"
+#include "levels/Solution.h"
+#include "levels/Timing.h"
 #include "platform/Stage.h"
 
 namespace fs = std::filesystem;
@@ -80,7 +82,11 @@ int main(int argc, char** argv) {
   const levels::RunResult r = levels::LevelRun::play(title, text, replay);
   std::printf("%s: the recording %s\n", title.c_str(), r.describe().c_str());
   if (!r.reached()) return 1;
-  level.writeSolution(root, replay);
+  // The recording was played at the fixed step: it replaces the replay kept
+  // for that step alone.
+  levels::Solution kept = levels::Solution::read(level.solution(root).value_or(""));
+  kept.keep({{levels::Timing::fixed()}, {}, replay});
+  level.writeSolution(root, kept.text());
   std::printf("%s: written to %s\n", title.c_str(), level.solutionPath(root).c_str());
   levels::LevelRun::removeSaveDir(saves);
   return 0;

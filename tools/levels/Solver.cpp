@@ -36,9 +36,23 @@ void addStops(const InputPlan& plan, int frame, const int (&lengths)[N],
 Solver::Solver(std::string title, std::string levelText, Options options)
     : title_(std::move(title)), text_(std::move(levelText)), options_(std::move(options)) {}
 
+RunResult Solver::playUnder(const Timing& timing, const InputPlan& plan) const {
+  RunResult r =
+      LevelRun::play(timing, title_, text_, plan.toReplay(options_.seed), 0, options_.stall);
+  r.frames = timing.frameAt(r.frames);
+  r.closestFrame = timing.frameAt(r.closestFrame);
+  r.groundFrame = timing.frameAt(r.groundFrame);
+  r.safeGroundFrame = timing.frameAt(r.safeGroundFrame);
+  return r;
+}
+
 RunResult Solver::playOf(const InputPlan& plan) {
   ++plays_;
-  RunResult r = LevelRun::play(title_, text_, plan.toReplay(options_.seed), 0, options_.stall);
+  RunResult r;
+  for (const Timing& timing : options_.timings) {
+    r = playUnder(timing, plan);
+    if (!r.inTime()) break;
+  }
   if (better(r, best_) || plays_ == 1) {
     best_ = r;
     bestPlan_ = plan;
@@ -59,10 +73,10 @@ bool Solver::better(const RunResult& a, const RunResult& b) {
 }
 
 std::optional<InputPlan> Solver::solve() {
-  const InputPlan none;
-  const RunResult first = playOf(none);
+  const InputPlan& start = options_.start;
+  const RunResult first = playOf(start);
   if (first.end == RunResult::End::NOT_BUILT) return std::nullopt;
-  search(none, first, 0, 0);
+  search(start, first, 0, 0);
   return found_;
 }
 

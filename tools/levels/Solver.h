@@ -8,11 +8,13 @@
 
 #include "levels/InputPlan.h"
 #include "levels/LevelRun.h"
+#include "levels/Timing.h"
 
 namespace levels {
 
 // Finds inputs that take the hero to a level's exit with no death and in
-// time, by playing the real game headless (LevelRun) again and again. The
+// time under each timing asked for, by playing the real game headless
+// (LevelRun) again and again. The
 // hero runs by itself; the search only decides when to press jump and when
 // to hold stop (restart ends in a death, which no solution may hold).
 //
@@ -37,7 +39,14 @@ class Solver {
     // A play ends once the hero has come no nearer to the exit for this
     // many frames.
     int stall = 180;
+    // The timings a solution must win under, all of them; a play is judged
+    // by the first under which it fails.
+    std::vector<Timing> timings = {Timing::fixed()};
     std::function<void(const std::string&)> log;
+    // Where the search starts: its inputs are kept up to where the play
+    // first goes wrong (a kept solution that wins under another timing,
+    // say). None by default.
+    InputPlan start;
   };
 
   Solver(std::string title, std::string levelText, Options options);
@@ -61,6 +70,8 @@ class Solver {
     int next = 0;
   };
   RunResult playOf(const InputPlan& plan);
+  // One play under one timing, its frames counted in the plan's frames.
+  RunResult playUnder(const Timing& timing, const InputPlan& plan) const;
   bool search(const InputPlan& plan, const RunResult& result, int from, int depth);
   std::vector<Candidate> changes(const InputPlan& plan, const RunResult& result, int from);
   // Jumps in each frame and holds of stop every few frames of the window

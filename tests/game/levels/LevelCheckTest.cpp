@@ -93,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"TileBeyondTheSheet",
                level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,31\n6,6,6,6,6,6"),
                "the loader fails: tile layer 1, column 5, row 1: 31 is no tile"},
+        // Grass on top, earth below: a buried grass top is refused.
+        Broken{"GrassUnderEarth",
+               level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,6,7,0\n6,6,6,6,6,6"),
+               "2 grass-top tiles lie under a solid tile (first: column 3, row 2)"},
+        Broken{"EarthUnderGrass",
+               level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,6,6,0\n6,6,6,7,7,6"), ""},
         Broken{"CellThatIsNoNumber",
                level(SPAWN + EXIT, TIME, "0,0,0,0,0,0\n0,0,0,0,0,x\n6,6,6,6,6,6"),
                "the loader fails: tile layer 1, column 5, row 1: \"x\" is no tile number"},

@@ -14,11 +14,13 @@
 #include "game/ent/ObjectLevel.h"
 #include "game/util/LevelFixture.h"
 #include "levels/InputPlan.h"
+#include "levels/InputWindows.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelRun.h"
 #include "levels/LevelSession.h"
 #include "levels/Recorder.h"
 #include "levels/Solver.h"
+#include "levels/Timing.h"
 
 namespace {
 
@@ -85,6 +87,22 @@ TEST_F(LevelRunTest, TheHeroRunsToTheExitByItselfAndItsTimeIsCounted) {
   const RunResult late = play(drawnLevel(FLAT), wait);
   ASSERT_TRUE(late.reached()) << late.describe();
   EXPECT_GE(late.frames, r.frames + 40);
+}
+
+// With a display's steps the game runs with the fixed step off, as it
+// ships: each step lasts its frame, and the hero covers the same ground in
+// the same time in fewer or more steps.
+TEST_F(LevelRunTest, ADisplaysStepsRunTheLevelInItsOwnTime) {
+  const RunResult fixed = play(drawnLevel(FLAT));
+  ASSERT_TRUE(fixed.reached()) << fixed.describe();
+  for (const levels::Timing& t :
+       {levels::Timing::display60(), levels::Timing::display144(), levels::Timing::display30()}) {
+    const RunResult r = LevelRun::play(t, "Test", drawnLevel(FLAT), InputPlan().toReplay(1));
+    ASSERT_TRUE(r.inTime()) << t.name() << ": " << r.describe();
+    EXPECT_NEAR(r.seconds, fixed.seconds, 0.035) << t.name();
+    // The clock stands still from the step the hero enters the exit.
+    EXPECT_NEAR(r.seconds, t.startMs(r.frames - 1) / 1000.0, 1e-9) << t.name();
+  }
 }
 
 TEST_F(LevelRunTest, AnExitReachedAfterTheLimitIsNoProof) {
@@ -191,6 +209,54 @@ TEST(LevelFileTest, AnEmptyFileIsNotAMissingOne) {
   EXPECT_EQ(empty.whyNoText(), "the level file at " + empty.path.string() + " is empty");
   EXPECT_EQ(missing.whyNoText(), "no level file at " + missing.path.string());
   fs::remove_all(root);
+}
+
+// A solution asked for under several timings wins under each.
+TEST_F(LevelRunTest, TheSolverFindsAJumpForEveryTimingAskedFor) {
+  levels::Solver::Options options;
+  options.window = 16;
+  options.timings = {levels::Timing::display60(), levels::Timing::display30()};
+  levels::Solver solver("Test", drawnLevel(GAP), options);
+  const auto plan = solver.solve();
+  ASSERT_TRUE(plan) << solver.best().describe();
+  for (const levels::Timing& t : options.timings) {
+    const RunResult r = LevelRun::play(t, "Test", drawnLevel(GAP), solver.replayOf(*plan));
+    EXPECT_TRUE(r.inTime()) << t.name() << ": " << r.describe();
+  }
+}
+
+// A jump's window: the frames from `early` before to `late` after its own in
+// which it still clears the gap, and none beyond; the middle of the window
+// is where the jump leaves most room.
+TEST_F(LevelRunTest, AJumpsWindowIsTheFramesInWhichItStillWins) {
+  const std::string level = drawnLevel({
+      "................",
+      ".S............P.",
+      "######....######",
+  });
+  levels::InputWindows::Options options;
+  options.timings = {levels::Timing::fixed()};
+  options.reach = 20;
+  levels::InputWindows windows("Test", level, options);
+  const auto jumpAt = [](int frame) {
+    InputPlan p;
+    p.tapJump(frame);
+    return p;
+  };
+  int frame = 0;
+  while (frame < 40 && !windows.wins(jumpAt(frame))) frame += 4;
+  ASSERT_TRUE(windows.wins(jumpAt(frame)));
+  const std::vector<levels::Solution::Window> found = windows.measure(jumpAt(frame));
+  ASSERT_EQ(found.size(), 1u);
+  const levels::Solution::Window w = found.front();
+  EXPECT_EQ(w.key, "jump");
+  EXPECT_EQ(w.frame, frame);
+  ASSERT_LT(w.late, options.reach);
+  ASSERT_LT(w.early, options.reach);
+  EXPECT_GT(w.frames(), 3);
+  EXPECT_FALSE(windows.wins(jumpAt(frame - w.early - 1)));
+  EXPECT_FALSE(windows.wins(jumpAt(frame + w.late + 1)));
+  EXPECT_EQ(windows.centred(jumpAt(frame)), jumpAt(frame + (w.late - w.early) / 2));
 }
 
 // The solver jumps the gap, and what it writes replays to the exit.
