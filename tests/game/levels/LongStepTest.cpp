@@ -102,7 +102,7 @@ class LongStepTest : public gametest::LevelFixture {
 
 // A high ledge over thick ground: the hero runs off and falls 10 cells,
 // faster each frame.
-const std::vector<std::string> DROP = {
+const std::vector<std::string> TALL_DROP = {
     ".......................", ".S.....................", "#####..................",
     "#####..................", "#####..................", "#####..................",
     "#####..................", "#####..................", "#####..................",
@@ -114,7 +114,7 @@ const std::vector<std::string> DROP = {
 TEST_F(LongStepTest, AFallAtLongStepsLandsOnTheGround) {
   for (int ms : {50, 89, 100}) {
     SCOPED_TRACE(std::to_string(ms) + " ms");
-    const Deepest d = play("Drop", gametest::drawnLevel(DROP), "1\n", ms, 60);
+    const Deepest d = play("Drop", gametest::drawnLevel(TALL_DROP), "1\n", ms, 60);
     EXPECT_LE(d.depth, 0.001) << d.who << " at step " << d.step;
   }
 }
