@@ -29,6 +29,7 @@
 #include "platform/Timer.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Make.h"
+#include "runtime/Num.h"
 
 namespace platform {
 
@@ -241,20 +242,7 @@ void Lib::trace(const std::string& text) {
 }
 
 std::string Lib::printable(std::string_view text) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += c;
-      continue;
-    }
-    out += "\\x";
-    out += HEX[byte >> 4];
-    out += HEX[byte & 0xF];
-  }
-  return out;
+  return gx::printable(text);
 }
 
 void Lib::showFatalError(const std::string& title, const std::string& message) {

@@ -142,4 +142,21 @@ std::int32_t toIntWrapped(double v) noexcept {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(m));
 }
 
+std::string printable(std::string_view text) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += c;
+      continue;
+    }
+    out += "\\x";
+    out += HEX[byte >> 4];
+    out += HEX[byte & 0xF];
+  }
+  return out;
+}
+
 }  // namespace gx

@@ -16,6 +16,10 @@ namespace gx {
 std::string formatFloat(double v);
 std::string formatInt(std::int32_t v);
 
+// The text with every byte outside printable ASCII written as \xNN, for
+// messages that quote bytes read from outside (a damaged file).
+std::string printable(std::string_view text);
+
 // Text to Int as strtol reads it in base 10 (leading blanks and a sign allowed,
 // stopping at the first character that does not fit); text that begins "0x" or
 // "0X" is read as strtoul reads the rest in base 16. Nothing read gives 0.

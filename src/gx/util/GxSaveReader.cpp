@@ -5,7 +5,6 @@
 
 #include "gx/util/GxSaveWriter.h"
 #include "gx/util/IGxSaveCustom.h"
-#include "platform/Lib.h"
 #include "runtime/Array.h"
 #include "runtime/Bytes.h"
 #include "runtime/Class.h"
@@ -323,8 +322,8 @@ Dynamic GxSaveReader::readValue() {
       --pos_;
       // A damaged file holds any byte; the message shows it escaped, never
       // raw (a NUL would also cut the message short).
-      throw Error("Invalid char " + platform::Lib::printable(std::string(1, code)) +
-                  " at position " + formatInt(pos_));
+      throw Error("Invalid char " + printable(std::string(1, code)) + " at position " +
+                  formatInt(pos_));
   }
 }
 
