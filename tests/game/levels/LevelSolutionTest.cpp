@@ -41,7 +41,6 @@ const std::vector<std::string> FAILING_AT_60_HZ = {
     "Fire Dance",
     "Frost Path",
     "Frozen Isles",
-    "Growth",
     "Ice",
     "Inferno",
     "Like the Wind",
