@@ -57,7 +57,6 @@ const std::vector<std::string> FAILING_AT_60_HZ = {
     "The Magic Carpets",
     "The Mortar",
     "The Pillars of Fire",
-    "The Roast",
     "The Sawmill",
     "The Stepping Pebbles",
     "The Stroll",
