@@ -41,8 +41,6 @@ const std::vector<std::string> FAILING_AT_60_HZ = {
     "Fire Dance",
     "Frost Path",
     "Frozen Isles",
-    "Ice",
-    "Inferno",
     "Like the Wind",
     "Magic",
     "Moonwalking",
