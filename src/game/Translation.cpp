@@ -44,8 +44,11 @@ void Translation::load() {
       if (it != langs[i].end() && it->is_array()) data = &*it;
     }
     if (!data) {
-      platform::Lib::trace("Translation.load: language " + std::to_string(i) + " is missing in " +
-                           FILE);
+      // Appended piece by piece: GCC 12 at -O3 reports a false out-of-bounds
+      // copy for the same text built with a chain of operator+.
+      std::string line = "Translation.load: language ";
+      line.append(std::to_string(i)).append(" is missing in ").append(FILE);
+      platform::Lib::trace(line);
       continue;
     }
     for (const nlohmann::json& entry : *data) {
