@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -29,46 +28,6 @@ using levels::LevelRun;
 using levels::Solution;
 using levels::Timing;
 
-// Levels whose kept solution does not win yet with the steps of a 60 Hz
-// display, as the game runs there. Each must still fail there: one that
-// wins is to be struck from the list, which only ever shrinks.
-const std::vector<std::string> FAILING_AT_60_HZ = {
-    "A Trap",
-    "A Turn of Events",
-    "Death Challenge #11",
-    "Death Challenge #6",
-    "Entropy",
-    "Fire Dance",
-    "Frost Path",
-    "Frozen Isles",
-    "Like the Wind",
-    "Magic",
-    "Moonwalking",
-    "Nobody Expects",
-    "Overthrown",
-    "Playing with Magic",
-    "Primed",
-    "Ramparts",
-    "Smooth Sailing",
-    "Switcheroo",
-    "The Ascent",
-    "The Magic Carpets",
-    "The Mortar",
-    "The Pillars of Fire",
-    "The Sawmill",
-    "The Stepping Pebbles",
-    "The Stroll",
-    "The Tunnel",
-    "Tremor",
-    "Tremors",
-};
-
-bool knownToFail(const std::string& title, const Timing& timing) {
-  return timing == Timing::display60() &&
-         std::find(FAILING_AT_60_HZ.begin(), FAILING_AT_60_HZ.end(), title) !=
-             FAILING_AT_60_HZ.end();
-}
-
 // The proof that every level can be finished: its kept solution, played
 // through the real game headless at the engine's fixed step and with the
 // steps of a 60 Hz display, takes the hero into the exit with no death
@@ -86,15 +45,9 @@ TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
   ASSERT_TRUE(text) << "no solution at " << level.solutionPath(KESTRANE_SOURCE_DIR);
   const Solution solution = Solution::read(*text);
   EXPECT_TRUE(solution.problems.empty()) << solution.problems.front();
-  const bool known = knownToFail(level.title, timing);
-  const Solution::Entry* entry = known ? solution.bestFor(timing) : solution.forTiming(timing);
+  const Solution::Entry* entry = solution.forTiming(timing);
   ASSERT_TRUE(entry) << "the solution names no replay for the timing " << timing.name();
   const levels::RunResult r = LevelRun::play(timing, level.title, level.text(), entry->replay);
-  if (known) {
-    EXPECT_FALSE(r.inTime()) << "now wins at " << timing.name()
-                             << ": strike it from FAILING_AT_60_HZ";
-    return;
-  }
   EXPECT_TRUE(r.reached()) << r.describe();
   EXPECT_GT(r.limit, 0);
   EXPECT_TRUE(!r.wizard || r.ending) << r.describe();
@@ -104,15 +57,6 @@ TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
     EXPECT_TRUE(r.wizard) << r.describe();
   }
   EXPECT_TRUE(r.inTime()) << r.describe();
-}
-
-// Every entry of the list names a level that still has a solution file.
-TEST(LevelSolutionListTest, TheKnownFailuresAreLevels) {
-  const std::vector<LevelFile> files = gametest::levelFiles();
-  for (const std::string& title : FAILING_AT_60_HZ)
-    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const LevelFile& f) {
-      return f.title == title;
-    })) << title;
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<LevelFile, Timing>>& info) {
