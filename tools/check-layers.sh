@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the layers show in what each folder includes:
 #   - SDL is included only by the platform layer (and by its own tests and
-#     benchmark, which drive SDL directly);
+#     benchmark, which drive SDL directly, and the test programs' main, which
+#     hands SDL its allocator under the sanitizers);
 #   - the runtime includes only itself; the platform includes only itself and
 #     the runtime; nothing under src/gx/ includes the game;
 #   - the registration templates (runtime/ClassBuilder.h) stay out of every
@@ -21,7 +22,7 @@ offend() {
 code=(src tests bench fuzz tools)
 offend "SDL included outside the platform layer" \
   "$(grep -rnE '#include *[<"]SDL' "${code[@]}" --include='*.cpp' --include='*.h' |
-    grep -vE '^(src/platform/|tests/platform/|bench/PlatformBench\.cpp:)' || true)"
+    grep -vE '^(src/platform/|tests/platform/|tests/support/TestMain\.cpp:|bench/PlatformBench\.cpp:)' || true)"
 offend "The runtime includes a layer above it" \
   "$(grep -rnE '#include *"(platform|gx|game)/' src/runtime || true)"
 offend "The platform includes a layer above it" \

@@ -399,7 +399,10 @@ void DefaultAssetLibrary::endWorker() {
 void DefaultAssetLibrary::doWork(std::stop_token stop) {
   for (;;) {
     std::optional<WorkerMessage> m = workerIncomingQueue.take(stop);
-    if (!m || m->message == EXIT) return;
+    if (!m || m->message == EXIT) {
+      platform::Lib::endThread();
+      return;
+    }
     if (m->message != WORK) continue;
     WorkerMessage answer;
     answer.message = std::string(RESULT);

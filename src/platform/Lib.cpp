@@ -165,6 +165,10 @@ std::string Lib::executableDirectory() {
   return dir;
 }
 
+void Lib::endThread() {
+  SDL_TLSCleanup();
+}
+
 void Lib::shutdown() {
   Timer::stopAll();
   Window& w = window();

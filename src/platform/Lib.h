@@ -101,6 +101,10 @@ class Lib {
   // One frame without pacing (headless runs and tests).
   static void step();
   static void exit();
+  // Frees what the platform keeps for the calling thread (SDL's text of the
+  // thread's last error): a thread of the program's own calls it last, as
+  // nothing frees it when a thread SDL did not start ends.
+  static void endThread();
 
   // Opens an http or https address in the browser; anything else is refused
   // (false), so data never chooses what program runs. The target window name

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "gx/GxG.h"
+#include "gx/GxGFrontEnds.h"
 #include "gx/GxGInput.h"
 #include "gx/GxGTime.h"
 #include "gx/input/keyboard/GxKeyboard.h"
@@ -63,6 +64,10 @@ HeadlessRunner::~HeadlessRunner() {
   // States hold their open sub-states and sub-states their parents: destroy
   // breaks those links before the engine lets go of them.
   StateRequests::destroyStates(*game_);
+  // The cameras outlive the states, and a finished fade keeps its callback,
+  // which may hold what a state held (a hero who entered the exit): they are
+  // destroyed too.
+  if (GxG::cameras) GxG::cameras->reset();
   platform::Lib::shutdown();
   platform::Lib::useRealClock();
   game_ = nullptr;
