@@ -103,4 +103,18 @@ InputPlan InputWindows::centred(const InputPlan& plan) {
   return out;
 }
 
+bool InputWindows::holds(const InputPlan& plan, const Solution::Window& window) {
+  const std::vector<Input> inputs = inputsOf(plan);
+  // measure() names both kinds of stop "stop".
+  const bool jump = window.key == "jump";
+  const auto it = std::find_if(inputs.begin(), inputs.end(), [&](const Input& in) {
+    return in.frame == window.frame && (in.key == InputPlan::JUMP) == jump;
+  });
+  if (it == inputs.end()) return false;
+  const auto index = static_cast<std::size_t>(it - inputs.begin());
+  for (int shift = -window.early; shift <= window.late; ++shift)
+    if (shift != 0 && !winsMoved(inputs, index, shift)) return false;
+  return true;
+}
+
 }  // namespace levels

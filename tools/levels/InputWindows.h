@@ -41,6 +41,10 @@ class InputWindows {
   bool wins(const InputPlan& plan);
   // The windows of a winning plan's inputs, in order.
   std::vector<Solution::Window> measure(const InputPlan& plan);
+  // Whether the written window of one input of a winning plan still holds:
+  // the input moved to every frame of it wins, the next input re-timed as
+  // measure() allows. False when the plan has no input of that key there.
+  bool holds(const InputPlan& plan, const Solution::Window& window);
   // The plan with each input in turn moved to the middle of its window,
   // where it leaves the player most room; a move that would lose is not
   // made.

@@ -20,11 +20,7 @@ using gametest::tmx;
 using levels::LevelCheck;
 using levels::LevelFile;
 
-std::string joined(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& p : problems) text += p + "; ";
-  return text;
-}
+using gametest::joined;
 
 // Every level file present passes the check.
 class LevelFileCheckTest : public gametest::LevelFixture,

@@ -35,6 +35,13 @@ inline std::vector<std::string> storyTitles() {
   return order;
 }
 
+// Problems as one line, each followed by "; ".
+inline std::string joined(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& p : problems) text += p + "; ";
+  return text;
+}
+
 // A level's title as a test name: letters and digits, the rest "_".
 inline std::string levelTestName(const ::testing::TestParamInfo<levels::LevelFile>& info) {
   std::string name;

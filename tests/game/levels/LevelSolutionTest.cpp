@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "LevelFiles.h"
 #include "game/util/LevelFixture.h"
+#include "levels/Fairness.h"
+#include "levels/InputPlan.h"
+#include "levels/InputWindows.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelRun.h"
 #include "levels/Solution.h"
@@ -27,6 +33,65 @@ using levels::LevelFile;
 using levels::LevelRun;
 using levels::Solution;
 using levels::Timing;
+
+// Levels whose kept solution still asks more than their place allows (an
+// input's window too narrow, or a time limit too close to the solution's
+// time): each must still fall short, and one that no longer does is to be
+// struck from the list, which only ever shrinks. Title, then timing.
+const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
+    {"A Trap", "16/17/17"},
+    {"A Wide Stride", "16"},
+    {"A Wide Stride", "16/17/17"},
+    {"Death Challenge #13", "16"},
+    {"Death Challenge #13", "16/17/17"},
+    {"Death Challenge #3", "16"},
+    {"Death Challenge #3", "16/17/17"},
+    {"Entropy", "16/17/17"},
+    {"Fire Dance", "16"},
+    {"Frozen Isles", "16"},
+    {"Frozen Isles", "16/17/17"},
+    {"Like the Wind", "16"},
+    {"Like the Wind", "16/17/17"},
+    {"Magic", "16"},
+    {"Magic", "16/17/17"},
+    {"Moonwalking", "16"},
+    {"Moonwalking", "16/17/17"},
+    {"Must Reach the Castle", "16"},
+    {"Must Reach the Castle", "16/17/17"},
+    {"Onwards", "16"},
+    {"Onwards", "16/17/17"},
+    {"Primed", "16"},
+    {"Primed", "16/17/17"},
+    {"Ruins", "16"},
+    {"Ruins", "16/17/17"},
+    {"Smooth Sailing", "16"},
+    {"Smooth Sailing", "16/17/17"},
+    {"Steel Teeth", "16"},
+    {"Steel Teeth", "16/17/17"},
+    {"The Ascent", "16"},
+    {"The Magic Carpets", "16"},
+    {"The Magic Carpets", "16/17/17"},
+    {"The Mortar", "16"},
+    {"The Mortar", "16/17/17"},
+    {"The Pillars of Fire", "16"},
+    {"The Pillars of Fire", "16/17/17"},
+    {"The Pyre", "16"},
+    {"The Pyre", "16/17/17"},
+    {"The Stepping Pebbles", "16"},
+    {"The Stepping Pebbles", "16/17/17"},
+    {"The Stepping Stones", "16"},
+    {"The Stepping Stones", "16/17/17"},
+    {"Tremor", "16"},
+    {"Tremor", "16/17/17"},
+    {"Tremors", "16"},
+    {"Tremors", "16/17/17"},
+};
+
+int storyPlace(const std::string& title) {
+  const std::vector<std::string> story = gametest::storyTitles();
+  const auto it = std::find(story.begin(), story.end(), title);
+  return it == story.end() ? 0 : static_cast<int>(it - story.begin()) + 1;
+}
 
 // The proof that every level can be finished: its kept solution, played
 // through the real game headless at the engine's fixed step and with the
@@ -57,6 +122,46 @@ TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
     EXPECT_TRUE(r.wizard) << r.describe();
   }
   EXPECT_TRUE(r.inTime()) << r.describe();
+  // And that it is fair to a player at its place in the game.
+  const auto demand = levels::Fairness::of(level.title, storyPlace(level.title));
+  if (!demand || !r.inTime()) return;
+  const std::vector<std::string> unfair =
+      levels::Fairness::problems(*demand, *entry, r.seconds, r.limit);
+  const std::pair<std::string, std::string> here{level.title, timing.name()};
+  if (std::find(NOT_YET_FAIR.begin(), NOT_YET_FAIR.end(), here) != NOT_YET_FAIR.end())
+    EXPECT_FALSE(unfair.empty()) << "now fair: strike it from NOT_YET_FAIR";
+  else
+    EXPECT_TRUE(unfair.empty()) << gametest::joined(unfair);
+}
+
+// The windows written into the solutions stay true: each run re-measures the
+// tightest window of two levels of the story or the challenges, other levels
+// each day, and every frame of it must still win. A failure names the level;
+// `kestrane_solve --windows "<title>"` measures it again.
+TEST(LevelWindowsTest, TheTightestWindowsOfTheDaysLevelsStillHold) {
+  std::vector<LevelFile> judged;
+  for (const LevelFile& level : gametest::levelFiles())
+    if (levels::Fairness::of(level.title, storyPlace(level.title))) judged.push_back(level);
+  ASSERT_FALSE(judged.empty());
+  const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())
+                       .time_since_epoch()
+                       .count();
+  for (std::size_t n = 0; n < 2; ++n) {
+    const LevelFile& level = judged[(static_cast<std::size_t>(day) * 2 + n) % judged.size()];
+    SCOPED_TRACE(level.title);
+    const Solution solution = Solution::read(level.solution(KESTRANE_SOURCE_DIR).value_or(""));
+    for (const Solution::Entry& entry : solution.entries) {
+      const auto tightest = entry.tightest();
+      if (!tightest) continue;
+      levels::InputWindows::Options options;
+      options.timings = entry.timings;
+      options.seed = std::max(1, levels::InputPlan::seedOf(entry.replay));
+      levels::InputWindows windows(level.title, level.text(), options);
+      EXPECT_TRUE(windows.holds(levels::InputPlan::fromReplay(entry.replay), *tightest))
+          << "the " << tightest->key << " at frame " << tightest->frame << " ("
+          << tightest->frames() << " frames) under " << entry.timings.front().name();
+    }
+  }
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<LevelFile, Timing>>& info) {
