@@ -195,8 +195,10 @@ std::vector<std::int32_t> TiledLoader::CSVToArray(std::string_view csv, std::int
     const std::size_t comma = csv.find(',', start);
     const std::string_view piece = csv.substr(start, comma == csv.npos ? csv.npos : comma - start);
     const std::int64_t gid = std::max(gx::parseIntSaturating(piece), 0);
-    const auto tile =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(gid - firstGid, INT32_MIN, INT32_MAX));
+    // 0 is an empty cell whatever tileset comes first.
+    const auto tile = gid == 0 ? -1
+                               : static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                     gid - firstGid, INT32_MIN, INT32_MAX));
     if (tile >= 10 && tile <= 13) hasCastleTiles = true;
     if (tile >= 20 && tile <= 24) hasLavaTiles = true;
     if (tile >= 25 && tile <= 29) hasSnowTiles = true;

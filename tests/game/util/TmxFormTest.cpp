@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ TEST_F(TmxFormTest, CellsCountFromTheForestTilesetsFirstGid) {
   std::vector<std::int32_t> ground(12, 5);
   ground.resize(24, 6);
   EXPECT_EQ(std::vector<std::int32_t>(data.begin() + 24, data.end()), ground);
+  // Empty cells (0) stay empty: they were read as tile -11. (The row over
+  // the ground gets the game's grass tufts.)
+  EXPECT_EQ(std::vector<std::int32_t>(data.begin(), data.begin() + 12),
+            std::vector<std::int32_t>(12, -1));
+  EXPECT_GE(*std::min_element(data.begin(), data.end()), -1);
   // A cell of the other tileset is no forest tile.
   EXPECT_EQ(
       levelError(editorFile("second-tileset-cell.tmx")),
