@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/Fairness.h"
 #include "levels/LevelFile.h"
 
 namespace levels {
@@ -29,7 +30,7 @@ inline std::vector<levels::LevelFile> levelFiles() {
 // The story's part of the level order: its first 64 titles (the challenges
 // follow them); fewer when the order is shorter.
 inline std::vector<std::string> storyTitles() {
-  constexpr std::size_t STORY_LEVELS = 64;
+  constexpr auto STORY_LEVELS = static_cast<std::size_t>(levels::Fairness::STORY_LEVELS);
   std::vector<std::string> order = levels::LevelFile::order(KESTRANE_SOURCE_DIR);
   if (order.size() > STORY_LEVELS) order.resize(STORY_LEVELS);
   return order;

@@ -81,8 +81,7 @@ const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
     {"Tremors", "16/17/17"},
 };
 
-int storyPlace(const std::string& title) {
-  const std::vector<std::string> story = gametest::storyTitles();
+int storyPlace(const std::vector<std::string>& story, const std::string& title) {
   const auto it = std::find(story.begin(), story.end(), title);
   return it == story.end() ? 0 : static_cast<int>(it - story.begin()) + 1;
 }
@@ -117,7 +116,7 @@ TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
   }
   EXPECT_TRUE(r.inTime()) << r.describe();
   // And that it is fair to a player at its place in the game.
-  const auto demand = levels::Fairness::of(level.title, storyPlace(level.title));
+  const auto demand = levels::Fairness::of(level.title, storyPlace(story, level.title));
   if (!demand || !r.inTime()) return;
   const std::vector<std::string> unfair =
       levels::Fairness::problems(*demand, *entry, r.seconds, r.limit);
@@ -133,9 +132,10 @@ TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
 // each day, and every frame of it must still win. A failure names the level;
 // `kestrane_solve --windows "<title>"` measures it again.
 TEST(LevelWindowsTest, TheTightestWindowsOfTheDaysLevelsStillHold) {
+  const std::vector<std::string> story = gametest::storyTitles();
   std::vector<LevelFile> judged;
   for (const LevelFile& level : gametest::levelFiles())
-    if (levels::Fairness::of(level.title, storyPlace(level.title))) judged.push_back(level);
+    if (levels::Fairness::of(level.title, storyPlace(story, level.title))) judged.push_back(level);
   ASSERT_FALSE(judged.empty());
   const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())
                        .time_since_epoch()
