@@ -1,6 +1,7 @@
 #include "levels/InputWindows.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "levels/LevelRun.h"
@@ -42,17 +43,39 @@ bool InputWindows::wins(const InputPlan& plan) {
   return true;
 }
 
+InputPlan InputWindows::carried(const std::vector<Input>& inputs, std::size_t index, int shift) {
+  InputPlan out;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const Input& in = inputs[i];
+    out.hold(i >= index ? std::max(0, in.frame + shift) : in.frame, in.length, in.key);
+  }
+  return out;
+}
+
 bool InputWindows::winsMoved(const std::vector<Input>& inputs, std::size_t index, int shift) {
   const InputPlan first = moved(inputs, index, shift);
   if (wins(first)) return true;
   if (index + 1 >= inputs.size()) return false;
-  const std::vector<Input> now = inputsOf(first);
-  // The moved input may have merged with another: then there is no next one
-  // to re-time as such.
-  if (now.size() != inputs.size()) return false;
-  for (int d = 1; d <= RETIME; ++d)
-    for (int sign : {1, -1})
-      if (wins(moved(now, index + 1, sign * d))) return true;
+  // Two ways a player follows an input that came early or late: the later
+  // inputs where they were (the hero runs on at the same pace, so a jump
+  // timed by place still falls on its frame), or all of them carried by the
+  // same frames (he waited against a wall, and the whole rest of the run
+  // comes that much sooner or later). Either way the next one may be
+  // re-timed, as a player times it from where the hero lands.
+  std::vector<InputPlan> bases{first};
+  if (std::abs(shift) <= RETIME) {
+    bases.push_back(carried(inputs, index, shift));
+    if (wins(bases.back())) return true;
+  }
+  for (const InputPlan& base : bases) {
+    const std::vector<Input> now = inputsOf(base);
+    // The moved input may have merged with another: then there is no next
+    // one to re-time as such.
+    if (now.size() != inputs.size()) continue;
+    for (int d = 1; d <= RETIME; ++d)
+      for (int sign : {1, -1})
+        if (wins(moved(now, index + 1, sign * d))) return true;
+  }
   return false;
 }
 

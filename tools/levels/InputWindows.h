@@ -13,9 +13,10 @@ namespace levels {
 
 // How exact a solution asks its player to be: for each input (a press of
 // jump, a hold of stop), the frames by which it may come earlier or later
-// and the play still wins under every timing, the next input re-timed by up
-// to RETIME frames either way when that rescues the play (a player who
-// jumps late lands late, and times the next jump from there). Measured by
+// and the play still wins under every timing, the later inputs kept where
+// they were or carried along by as many frames (up to RETIME), and the next
+// one re-timed by up to RETIME frames either way when that rescues the play
+// (a player who jumps late lands late, and times the next jump from there). Measured by
 // playing the level headless (LevelRun), up to `reach` frames each way.
 class InputWindows {
  public:
@@ -55,10 +56,12 @@ class InputWindows {
   // The plan of those inputs with input `index` moved by `shift` frames (earlier when
   // negative); none past the plan's start.
   static InputPlan moved(const std::vector<Input>& inputs, std::size_t index, int shift);
+  // The plan with input `index` and every later one moved by `shift` frames.
+  static InputPlan carried(const std::vector<Input>& inputs, std::size_t index, int shift);
 
  private:
   // Whether the plan with input `index` moved by `shift` still wins, the
-  // next input re-timed when needed.
+  // later inputs carried or the next re-timed when needed.
   bool winsMoved(const std::vector<Input>& inputs, std::size_t index, int shift);
   // Frames the input may move in the direction of `sign` (+1 later, -1
   // earlier) and still win, up to the reach.

@@ -198,7 +198,8 @@ int main(int argc, char** argv) {
       "played at the engine's fixed step of 16 ms and with a 60 Hz display's steps (16, 17, "
       "17 ms), as the game runs. The tightest window is the narrowest of the solution's inputs "
       "in frames: the frames in which that jump or stop may come and the level still be won "
-      "(the next input re-timed by up to 6 frames), as `kestrane_solve --windows` measured "
+      "(the later inputs carried along by as many frames or kept, the next one re-timed by up "
+      "to 6 frames), as `kestrane_solve --windows` measured "
       "it, at most 21. The last columns say whether the solution also wins with the steps of "
       "a 144 Hz (7, 7, 6 ms) and a 30 Hz (33, 33, 34 ms) display; a level that cannot be won "
       "at 30 Hz is noted there, not failed.\n\n" +

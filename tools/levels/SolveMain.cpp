@@ -40,6 +40,7 @@
 
 #include "gx/GxObject.h"
 #include "gx/util/GxPoint.h"
+#include "levels/Fairness.h"
 #include "levels/InputWindows.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFile.h"
@@ -119,6 +120,24 @@ std::string seconds(double s) {
   return gx::formatFloat(std::round(s * 1000) / 1000);
 }
 
+// Whether the kept replay asks no more than the level's place allows; the
+// solution test holds every level to it.
+void reportFairness(const Args& args, const LevelFile& level, const levels::Solution::Entry& entry,
+                    const levels::RunResult& r) {
+  const std::vector<std::string> order = LevelFile::order(args.root);
+  int place = 0;
+  for (std::size_t i = 0; i < order.size() && i < levels::Fairness::STORY_LEVELS; ++i)
+    if (order[i] == level.title) place = static_cast<int>(i) + 1;
+  const auto demand = levels::Fairness::of(level.title, place);
+  if (!demand) return;
+  const std::vector<std::string> problems =
+      levels::Fairness::problems(*demand, entry, r.seconds, r.limit);
+  if (problems.empty())
+    std::printf("  fair at its place (windows of %d frames or more, limit %s x the time)\n",
+                demand->window, gx::formatFloat(demand->margin).c_str());
+  for (const std::string& problem : problems) std::printf("  not fair: %s\n", problem.c_str());
+}
+
 bool verify(const Args& args, const LevelFile& level) {
   std::optional<std::string> text = level.solution(args.root);
   if (!args.replay.empty()) {
@@ -148,6 +167,7 @@ bool verify(const Args& args, const LevelFile& level) {
     std::printf("%s [%s]: %s%s\n", level.title.c_str(), timing.name().c_str(), r.describe().c_str(),
                 r.inTime() ? "" : " (no proof)");
     ok = r.inTime() && ok;
+    if (r.inTime() && args.replay.empty()) reportFairness(args, level, *entry, r);
   }
   return ok;
 }

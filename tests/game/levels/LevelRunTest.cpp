@@ -259,6 +259,35 @@ TEST_F(LevelRunTest, AJumpsWindowIsTheFramesInWhichItStillWins) {
   EXPECT_EQ(windows.centred(jumpAt(frame)), jumpAt(frame + (w.late - w.early) / 2));
 }
 
+// A jump from a standstill against a wall may come later, the rest of the
+// run following it by as many frames: a player who waits a moment longer
+// jumps every later gap that much later too. Its window counts those frames,
+// though the jump over the last gap, left where it was, would miss.
+TEST_F(LevelRunTest, AJumpFromAWallCarriesTheRestOfTheRunWithIt) {
+  using levels::InputWindows;
+  const std::string level = drawnLevel({
+      "..................................",
+      ".S.....#.........................P",
+      "############......####......######",
+  });
+  InputWindows::Options options;
+  options.timings = {levels::Timing::fixed()};
+  InputWindows windows("Test", level, options);
+  // Found by the solver and centred: the hero stands at the wall from
+  // frame 35, and the gaps leave each of their jumps a few frames.
+  InputPlan plan;
+  for (int frame : {39, 82, 132}) plan.tapJump(frame);
+  ASSERT_TRUE(windows.wins(plan));
+  const std::vector<InputWindows::Input> inputs = InputWindows::inputsOf(plan);
+  ASSERT_EQ(inputs.size(), 3u);
+  const InputPlan late = InputWindows::moved(inputs, 0, InputWindows::RETIME);
+  const InputPlan carried = InputWindows::carried(inputs, 0, InputWindows::RETIME);
+  EXPECT_EQ(InputWindows::inputsOf(carried)[2].frame, inputs[2].frame + InputWindows::RETIME);
+  EXPECT_TRUE(windows.wins(carried));
+  EXPECT_FALSE(windows.wins(late));
+  EXPECT_TRUE(windows.holds(plan, {"jump", inputs[0].frame, 0, InputWindows::RETIME}));
+}
+
 // The solver jumps the gap, and what it writes replays to the exit.
 // Over lava the mistake lies before the last safe footing, not in the
 // frames spent burning. A short window keeps the search quick; the jump must

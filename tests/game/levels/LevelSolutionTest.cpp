@@ -49,7 +49,6 @@ const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
     {"Frozen Isles", "16"},
     {"Like the Wind", "16"},
     {"Like the Wind", "16/17/17"},
-    {"Magic", "16/17/17"},
     {"Moonwalking", "16"},
     {"Moonwalking", "16/17/17"},
     {"Must Reach the Castle", "16"},
