@@ -22,6 +22,7 @@
 #include "levels/LevelRun.h"
 #include "levels/Solution.h"
 #include "levels/Timing.h"
+#include "levels/Trend.h"
 #include "runtime/Num.h"
 
 namespace {
@@ -83,11 +84,9 @@ Row row(const fs::path& root, const LevelFile& level) {
                 : levels::RunResult();
       if (r.limit > 0) limit = seconds(r.limit);
       solved += (solved.empty() ? "" : " / ") + (entry ? outcome(r) : "none");
-      if (const auto w = entry ? entry->tightest() : std::nullopt) {
-        tightest = std::min(tightest.value_or(w->frames()), w->frames());
-        window = std::to_string(*tightest);
-      }
     }
+    tightest = levels::Trend::tightest(solution);
+    if (tightest) window = std::to_string(*tightest);
     const auto at = [&](const levels::Timing& timing) {
       const auto* entry = solution.bestFor(timing);
       const levels::RunResult r = levels::LevelRun::play(timing, level.title, text, entry->replay);
@@ -104,47 +103,13 @@ Row row(const fs::path& root, const LevelFile& level) {
           tightest};
 }
 
-// Ranks from 1, ties sharing their mean rank.
-std::vector<double> ranks(const std::vector<double>& values) {
-  std::vector<std::size_t> order(values.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
-  std::vector<double> out(values.size());
-  for (std::size_t i = 0; i < order.size();) {
-    std::size_t j = i;
-    while (j < order.size() && values[order[j]] == values[order[i]]) ++j;
-    for (std::size_t k = i; k < j; ++k) out[order[k]] = (static_cast<double>(i + j) + 1) / 2;
-    i = j;
-  }
-  return out;
-}
-
-// Spearman's rank correlation of two series of the same length (two or more).
-double spearman(const std::vector<double>& x, const std::vector<double>& y) {
-  const std::vector<double> rx = ranks(x), ry = ranks(y);
-  const double n = static_cast<double>(x.size());
-  const double mean = (n + 1) / 2;
-  double sxy = 0, sxx = 0, syy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sxy += (rx[i] - mean) * (ry[i] - mean);
-    sxx += (rx[i] - mean) * (rx[i] - mean);
-    syy += (ry[i] - mean) * (ry[i] - mean);
-  }
-  return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
-}
-
 // The story's trend: the tightest window against the level's place.
 std::string storyTrend(const std::vector<std::optional<int>>& story) {
-  std::vector<double> place, window;
-  for (std::size_t i = 0; i < story.size(); ++i)
-    if (story[i]) {
-      place.push_back(static_cast<double>(i + 1));
-      window.push_back(*story[i]);
-    }
-  if (place.size() < 2) return "";
-  const double rho = spearman(place, window);
-  return "Over the " + std::to_string(place.size()) +
+  const auto measured = std::count_if(story.begin(), story.end(),
+                                      [](const std::optional<int>& w) { return w.has_value(); });
+  if (measured < 2) return "";
+  const double rho = levels::Trend::alongOrder(story);
+  return "Over the " + std::to_string(measured) +
          " story levels whose windows are measured, Spearman's rank correlation of the tightest "
          "window against the level's place in the story is " +
          gx::formatFloat(std::round(rho * 100) / 100) +
