@@ -43,8 +43,6 @@ const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
     {"A Wide Stride", "16/17/17"},
     {"Death Challenge #13", "16"},
     {"Death Challenge #13", "16/17/17"},
-    {"Death Challenge #3", "16"},
-    {"Death Challenge #3", "16/17/17"},
     {"Frozen Isles", "16"},
     {"Like the Wind", "16"},
     {"Like the Wind", "16/17/17"},
@@ -60,12 +58,6 @@ const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
     {"The Magic Carpets", "16/17/17"},
     {"The Mortar", "16"},
     {"The Mortar", "16/17/17"},
-    {"The Pillars of Fire", "16"},
-    {"The Pillars of Fire", "16/17/17"},
-    {"The Pyre", "16"},
-    {"The Pyre", "16/17/17"},
-    {"The Stepping Stones", "16"},
-    {"The Stepping Stones", "16/17/17"},
 };
 
 int storyPlace(const std::vector<std::string>& story, const std::string& title) {
