@@ -4,13 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "LevelFiles.h"
 #include "levels/Fairness.h"
+#include "levels/LevelFile.h"
 #include "levels/Solution.h"
+#include "levels/Trend.h"
 
 namespace {
 
 using levels::Fairness;
+using levels::LevelFile;
 using levels::Solution;
+using levels::Trend;
+
+std::optional<int> tightestOf(const std::string& title) {
+  const LevelFile level = LevelFile::named(KESTRANE_SOURCE_DIR, title);
+  return Trend::tightest(Solution::read(level.solution(KESTRANE_SOURCE_DIR).value_or("")));
+}
 
 // What each part of the game may ask: the first half of the story the
 // widest windows, the death challenges the narrowest and the closest clock.
@@ -55,6 +65,34 @@ TEST(FairnessTest, NarrowWindowsAClockTooCloseAndUnmeasuredWindowsAreNamed) {
 
   EXPECT_EQ(Fairness::problems(story, Solution::Entry{}, 1, 10),
             std::vector<std::string>{"its solution's windows were never measured"});
+}
+
+TEST(TrendTest, RankCorrelationFollowsTheOrderNotTheSizes) {
+  struct Case {
+    std::vector<double> x, y;
+    double rho;
+  };
+  const std::vector<Case> cases = {
+      {{1, 2, 3, 4}, {1, 10, 100, 1000}, 1},
+      {{1, 2, 3, 4}, {9, 5, 4, 1}, -1},
+      // Ties share their mean rank: ranks 1, 2.5, 2.5, 4 against 1..4.
+      {{1, 2, 3, 4}, {1, 5, 5, 9}, 0.9486832980505138},
+      {{1, 2, 3}, {7, 7, 7}, 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Trend::spearman(c.x, c.y), c.rho, 1e-12);
+  // Places without a window are skipped, not counted as narrow.
+  EXPECT_DOUBLE_EQ(Trend::alongOrder({9, std::nullopt, 5, 1}), -1);
+  EXPECT_DOUBLE_EQ(Trend::alongOrder({std::nullopt, 3}), 0);
+}
+
+// The timing the story asks narrows as it goes on: its levels' tightest
+// windows fall against their places (a rank correlation of -0.4 or lower),
+// so the last quarter asks more than the first.
+TEST(TrendTest, TheStoryAsksMoreExactTimingAsItGoesOn) {
+  std::vector<std::optional<int>> windows;
+  for (const std::string& title : gametest::storyTitles()) windows.push_back(tightestOf(title));
+  ASSERT_EQ(windows.size(), static_cast<std::size_t>(Fairness::STORY_LEVELS));
+  EXPECT_LE(Trend::alongOrder(windows), -0.4);
 }
 
 }  // namespace
