@@ -39,10 +39,6 @@ using levels::Timing;
 // time): each must still fall short, and one that no longer does is to be
 // struck from the list, which only ever shrinks. Title, then timing.
 const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
-    {"A Wide Stride", "16"},
-    {"A Wide Stride", "16/17/17"},
-    {"Death Challenge #13", "16"},
-    {"Death Challenge #13", "16/17/17"},
     {"Frozen Isles", "16"},
     {"Like the Wind", "16"},
     {"Like the Wind", "16/17/17"},
@@ -52,12 +48,8 @@ const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
     {"Primed", "16/17/17"},
     {"Smooth Sailing", "16"},
     {"Smooth Sailing", "16/17/17"},
-    {"Steel Teeth", "16"},
-    {"Steel Teeth", "16/17/17"},
     {"The Magic Carpets", "16"},
     {"The Magic Carpets", "16/17/17"},
-    {"The Mortar", "16"},
-    {"The Mortar", "16/17/17"},
 };
 
 int storyPlace(const std::vector<std::string>& story, const std::string& title) {
