@@ -40,12 +40,8 @@ using levels::Timing;
 // struck from the list, which only ever shrinks. Title, then timing.
 const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
     {"Frozen Isles", "16"},
-    {"Like the Wind", "16"},
-    {"Like the Wind", "16/17/17"},
     {"Moonwalking", "16"},
     {"Moonwalking", "16/17/17"},
-    {"Primed", "16"},
-    {"Primed", "16/17/17"},
     {"Smooth Sailing", "16"},
     {"Smooth Sailing", "16/17/17"},
     {"The Magic Carpets", "16"},
