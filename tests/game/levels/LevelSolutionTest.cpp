@@ -39,9 +39,6 @@ using levels::Timing;
 // time): each must still fall short, and one that no longer does is to be
 // struck from the list, which only ever shrinks. Title, then timing.
 const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
-    {"Frozen Isles", "16"},
-    {"Moonwalking", "16"},
-    {"Moonwalking", "16/17/17"},
     {"Smooth Sailing", "16"},
     {"Smooth Sailing", "16/17/17"},
     {"The Magic Carpets", "16"},
