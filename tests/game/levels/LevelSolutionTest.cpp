@@ -34,17 +34,6 @@ using levels::LevelRun;
 using levels::Solution;
 using levels::Timing;
 
-// Levels whose kept solution still asks more than their place allows (an
-// input's window too narrow, or a time limit too close to the solution's
-// time): each must still fall short, and one that no longer does is to be
-// struck from the list, which only ever shrinks. Title, then timing.
-const std::vector<std::pair<std::string, std::string>> NOT_YET_FAIR = {
-    {"Smooth Sailing", "16"},
-    {"Smooth Sailing", "16/17/17"},
-    {"The Magic Carpets", "16"},
-    {"The Magic Carpets", "16/17/17"},
-};
-
 int storyPlace(const std::vector<std::string>& story, const std::string& title) {
   const auto it = std::find(story.begin(), story.end(), title);
   return it == story.end() ? 0 : static_cast<int>(it - story.begin()) + 1;
@@ -84,11 +73,7 @@ TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
   if (!demand || !r.inTime()) return;
   const std::vector<std::string> unfair =
       levels::Fairness::problems(*demand, *entry, r.seconds, r.limit);
-  const std::pair<std::string, std::string> here{level.title, timing.name()};
-  if (std::find(NOT_YET_FAIR.begin(), NOT_YET_FAIR.end(), here) != NOT_YET_FAIR.end())
-    EXPECT_FALSE(unfair.empty()) << "now fair: strike it from NOT_YET_FAIR";
-  else
-    EXPECT_TRUE(unfair.empty()) << gametest::joined(unfair);
+  EXPECT_TRUE(unfair.empty()) << gametest::joined(unfair);
 }
 
 // The windows written into the solutions stay true: each run re-measures the
