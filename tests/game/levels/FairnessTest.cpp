@@ -95,4 +95,19 @@ TEST(TrendTest, TheStoryAsksMoreExactTimingAsItGoesOn) {
   EXPECT_LE(Trend::alongOrder(windows), -0.4);
 }
 
+// The death challenges rise from the first to the last: none asks a wider
+// tightest window than the one before it.
+TEST(TrendTest, TheDeathChallengesGrowHarderFromTheFirstToTheLast) {
+  std::optional<int> before;
+  for (int n = 1; n <= 16; ++n) {
+    const std::string title = "Death Challenge #" + std::to_string(n);
+    const auto w = tightestOf(title);
+    ASSERT_TRUE(w) << title << " has no measured windows";
+    if (before) {
+      EXPECT_LE(*w, *before) << title << " asks less than the one before it";
+    }
+    before = w;
+  }
+}
+
 }  // namespace
