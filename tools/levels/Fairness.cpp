@@ -1,5 +1,6 @@
 #include "levels/Fairness.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/Num.h"
@@ -21,6 +22,12 @@ std::optional<Fairness::Demand> Fairness::of(const std::string& title, int story
   if (storyPlace >= 1 && storyPlace <= STORY_LEVELS / 2) return Demand{4, 1.3};
   if (storyPlace > STORY_LEVELS / 2 && storyPlace <= STORY_LEVELS) return Demand{3, 1.3};
   return std::nullopt;
+}
+
+int Fairness::storyPlace(const std::vector<std::string>& order, const std::string& title) {
+  const auto story = order.begin() + std::min<std::ptrdiff_t>(STORY_LEVELS, std::ssize(order));
+  const auto it = std::find(order.begin(), story, title);
+  return it == story ? 0 : static_cast<int>(it - order.begin()) + 1;
 }
 
 std::vector<std::string> Fairness::problems(const Demand& demand, const Solution::Entry& entry,

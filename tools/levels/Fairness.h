@@ -23,6 +23,9 @@ class Fairness {
   static constexpr int STORY_LEVELS = 64;
   // storyPlace counts from 1 in the story's order, 0 outside it.
   static std::optional<Demand> of(const std::string& title, int storyPlace);
+  // The title's place in the story: its place in the level order when it is
+  // among the first STORY_LEVELS, else 0.
+  static int storyPlace(const std::vector<std::string>& order, const std::string& title);
   // What the kept replay falls short of, as sentences; none when it is fair.
   // A replay whose windows were never measured falls short.
   static std::vector<std::string> problems(const Demand& demand, const Solution::Entry& entry,

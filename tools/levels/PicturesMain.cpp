@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/Fairness.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelPicture.h"
 #include "levels/LevelRun.h"
@@ -29,9 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using levels::LevelFile;
-
-// The story's part of the level order; the death challenges follow it.
-constexpr std::size_t STORY_LEVELS = 64;
 
 std::string seconds(double s) {
   return gx::formatFloat(std::round(s * 100) / 100) + " s";
@@ -145,7 +143,7 @@ int main(int argc, char** argv) {
       "| 144 Hz | 30 Hz | Picture |\n|---|---|---|---|---|---|---|---|---|\n";
   bool ok = true;
   const std::size_t storyLength =
-      std::min<std::size_t>(STORY_LEVELS, LevelFile::order(root).size());
+      std::min<std::size_t>(levels::Fairness::STORY_LEVELS, LevelFile::order(root).size());
   std::vector<std::optional<int>> story;
   for (const LevelFile& level : inOrder(root)) {
     const fs::path png = root / "docs" / "levels" / (level.title + ".png");

@@ -124,10 +124,7 @@ std::string seconds(double s) {
 // solution test holds every level to it.
 void reportFairness(const Args& args, const LevelFile& level, const levels::Solution::Entry& entry,
                     const levels::RunResult& r) {
-  const std::vector<std::string> order = LevelFile::order(args.root);
-  int place = 0;
-  for (std::size_t i = 0; i < order.size() && i < levels::Fairness::STORY_LEVELS; ++i)
-    if (order[i] == level.title) place = static_cast<int>(i) + 1;
+  const int place = levels::Fairness::storyPlace(LevelFile::order(args.root), level.title);
   const auto demand = levels::Fairness::of(level.title, place);
   if (!demand) return;
   const std::vector<std::string> problems =

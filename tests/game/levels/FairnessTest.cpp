@@ -50,6 +50,18 @@ TEST(FairnessTest, ThePlaceInTheGameSetsTheNarrowestWindowAndTheMargin) {
   }
 }
 
+// A level's place in the story is its place in the level order, counted
+// only among the story's levels.
+TEST(FairnessTest, TheStoryPlaceCountsOnlyTheStorysPartOfTheOrder) {
+  std::vector<std::string> order;
+  for (int i = 1; i <= Fairness::STORY_LEVELS + 2; ++i) order.push_back("L" + std::to_string(i));
+  EXPECT_EQ(Fairness::storyPlace(order, "L1"), 1);
+  EXPECT_EQ(Fairness::storyPlace(order, "L64"), Fairness::STORY_LEVELS);
+  EXPECT_EQ(Fairness::storyPlace(order, "L65"), 0);
+  EXPECT_EQ(Fairness::storyPlace(order, "Elsewhere"), 0);
+  EXPECT_EQ(Fairness::storyPlace({"A", "B"}, "B"), 2);
+}
+
 TEST(FairnessTest, NarrowWindowsAClockTooCloseAndUnmeasuredWindowsAreNamed) {
   const Fairness::Demand story{4, 1.3};
   Solution::Entry entry;

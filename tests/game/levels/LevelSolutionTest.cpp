@@ -34,11 +34,6 @@ using levels::LevelRun;
 using levels::Solution;
 using levels::Timing;
 
-int storyPlace(const std::vector<std::string>& story, const std::string& title) {
-  const auto it = std::find(story.begin(), story.end(), title);
-  return it == story.end() ? 0 : static_cast<int>(it - story.begin()) + 1;
-}
-
 // The proof that every level can be finished: its kept solution, played
 // through the real game headless at the engine's fixed step and with the
 // steps of a 60 Hz display, takes the hero into the exit with no death
@@ -69,7 +64,8 @@ TEST_P(LevelSolutionTest, TheKeptSolutionReachesTheExitInTime) {
   }
   EXPECT_TRUE(r.inTime()) << r.describe();
   // And that it is fair to a player at its place in the game.
-  const auto demand = levels::Fairness::of(level.title, storyPlace(story, level.title));
+  const auto demand =
+      levels::Fairness::of(level.title, levels::Fairness::storyPlace(story, level.title));
   if (!demand || !r.inTime()) return;
   const std::vector<std::string> unfair =
       levels::Fairness::problems(*demand, *entry, r.seconds, r.limit);
@@ -84,7 +80,8 @@ TEST(LevelWindowsTest, TheTightestWindowsOfTheDaysLevelsStillHold) {
   const std::vector<std::string> story = gametest::storyTitles();
   std::vector<LevelFile> judged;
   for (const LevelFile& level : gametest::levelFiles())
-    if (levels::Fairness::of(level.title, storyPlace(story, level.title))) judged.push_back(level);
+    if (levels::Fairness::of(level.title, levels::Fairness::storyPlace(story, level.title)))
+      judged.push_back(level);
   ASSERT_FALSE(judged.empty());
   const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())
                        .time_since_epoch()
